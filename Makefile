@@ -1,0 +1,35 @@
+# Front door: `make play` to play, `make test` to run every test.
+.PHONY: play test sim bench deps build-dev build-release clean
+
+ARGS ?=
+
+deps:
+	@scripts/install-deps
+
+build-dev: deps
+	@cmake --preset dev >/dev/null
+	@cmake --build --preset dev
+
+build-release: deps
+	@cmake --preset release >/dev/null
+	@cmake --build --preset release
+
+play: build-release
+	build/release/brawl play $(ARGS)
+
+# Window tests need a display; without one they run under a virtual X server.
+test: build-dev
+	@if [ -n "$$DISPLAY" ] || ! command -v xvfb-run >/dev/null; then \
+		ctest --preset dev; \
+	else \
+		xvfb-run -a -s "-screen 0 1280x720x24" ctest --preset dev; \
+	fi
+
+sim: build-release
+	build/release/brawl sim --levels 200 --seed 1 --json $(ARGS)
+
+bench: build-release
+	@for b in build/release/bench_*; do [ -x "$$b" ] && "$$b" || true; done
+
+clean:
+	rm -rf build

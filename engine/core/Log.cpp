@@ -1,0 +1,97 @@
+#include "engine/core/Log.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+
+namespace engine {
+namespace {
+
+struct LogState {
+    std::ofstream File;
+    LogLevel ConsoleLevel = LogLevel::Info;
+    bool ConsoleEnabled = true;
+    std::vector<LogCapture*> Captures;
+};
+
+LogState& State() {
+    static LogState state;
+    return state;
+}
+
+}  // namespace
+
+const char* ToString(LogLevel level) {
+    switch (level) {
+        case LogLevel::Info: return "info";
+        case LogLevel::Warning: return "warning";
+        case LogLevel::Error: return "error";
+    }
+    return "info";
+}
+
+void Log::Info(std::string_view text) { Write(LogLevel::Info, text); }
+void Log::Warning(std::string_view text) { Write(LogLevel::Warning, text); }
+void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
+
+void Log::Write(LogLevel level, std::string_view text) {
+    LogState& state = State();
+    if (state.ConsoleEnabled && level >= state.ConsoleLevel) {
+        std::fprintf(stderr, "[%s] %.*s\n", ToString(level), static_cast<int>(text.size()), text.data());
+    }
+    if (state.File.is_open()) {
+        state.File << '[' << ToString(level) << "] " << text << '\n';
+        state.File.flush();
+    }
+    for (LogCapture* capture : state.Captures) {
+        capture->m_Lines.push_back({level, std::string(text)});
+    }
+}
+
+bool Log::OpenFile(const std::filesystem::path& path) {
+    LogState& state = State();
+    std::error_code error;
+    std::filesystem::create_directories(path.parent_path(), error);
+    state.File.close();
+    state.File.clear();
+    state.File.open(path, std::ios::app);
+    if (!state.File.is_open()) {
+        std::fprintf(stderr, "[error] cannot open log file %s\n", path.string().c_str());
+        return false;
+    }
+    return true;
+}
+
+void Log::CloseFile() { State().File.close(); }
+
+void Log::SetConsoleLevel(LogLevel level) { State().ConsoleLevel = level; }
+void Log::SetConsoleEnabled(bool enabled) { State().ConsoleEnabled = enabled; }
+
+LogCapture::LogCapture() { State().Captures.push_back(this); }
+
+LogCapture::~LogCapture() {
+    auto& captures = State().Captures;
+    captures.erase(std::remove(captures.begin(), captures.end(), this), captures.end());
+}
+
+std::vector<std::string> LogCapture::Texts(LogLevel level) const {
+    std::vector<std::string> texts;
+    for (const LogLine& line : m_Lines) {
+        if (line.Level == level) texts.push_back(line.Text);
+    }
+    return texts;
+}
+
+bool LogCapture::Contains(std::string_view text) const { return Count(text) > 0; }
+
+bool LogCapture::Contains(LogLevel level, std::string_view text) const {
+    return std::any_of(m_Lines.begin(), m_Lines.end(),
+                       [&](const LogLine& line) { return line.Level == level && line.Text == text; });
+}
+
+int LogCapture::Count(std::string_view text) const {
+    return static_cast<int>(std::count_if(m_Lines.begin(), m_Lines.end(),
+                                          [&](const LogLine& line) { return line.Text == text; }));
+}
+
+}  // namespace engine
