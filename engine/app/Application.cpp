@@ -1,0 +1,59 @@
+#include "engine/app/Application.h"
+
+#include "engine/core/Log.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+extern char** environ;
+
+namespace engine {
+namespace {
+struct AppState {
+    bool Playing = false;
+    bool QuitRequested = false;
+    bool Quitting = false;
+    bool Headless = true;
+};
+AppState& S() {
+    static AppState state;
+    return state;
+}
+}  // namespace
+
+bool Application::IsPlaying() { return S().Playing; }
+void Application::SetPlaying(bool playing) { S().Playing = playing; }
+void Application::Quit() { S().QuitRequested = true; }
+bool Application::QuitRequested() { return S().QuitRequested; }
+bool Application::IsQuitting() { return S().Quitting; }
+
+void Application::BeginShutdown() {
+    if (S().Quitting) return;
+    OnQuitting.Raise();
+    S().Quitting = true;
+}
+
+void Application::ResetForRun() {
+    S() = AppState{};
+    OnQuitting.Clear();
+}
+
+void Application::SetHeadless(bool headless) { S().Headless = headless; }
+bool Application::IsHeadless() { return S().Headless; }
+
+void Application::OpenURL(const std::string& url) {
+    Log::Info("Opening {}", url);
+    if (S().Headless) return;
+    std::string program = "xdg-open";
+    char* argv[] = {program.data(), const_cast<char*>(url.c_str()), nullptr};
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv, environ) != 0) {
+        Log::Warning("Cannot open {}: no desktop opener found", url);
+        return;
+    }
+    // Reap it in the background; the opener returns at once.
+    int status = 0;
+    waitpid(pid, &status, WNOHANG);
+}
+
+}  // namespace engine

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/core/Event.h"
+
+#include <string>
+
+namespace engine {
+
+// The running program as game code sees it.
+class Application {
+public:
+    static bool IsPlaying();
+    static void SetPlaying(bool playing);
+    // Asks the runner to stop after this frame.
+    static void Quit();
+    static bool QuitRequested();
+    // True from the moment shutdown begins; teardown code reads it so it creates nothing new.
+    static bool IsQuitting();
+    // The runner's shutdown: raises OnQuitting, then marks the application as quitting.
+    static void BeginShutdown();
+    static void ResetForRun();
+    static inline Event<> OnQuitting;
+
+    // Hands the address to the desktop's opener as one argument, never through a shell.
+    // Headless runs only log it.
+    static void OpenURL(const std::string& url);
+    static void SetHeadless(bool headless);
+    static bool IsHeadless();
+};
+
+}  // namespace engine

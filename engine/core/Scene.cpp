@@ -1,0 +1,190 @@
+#include "engine/core/Scene.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/SceneSystem.h"
+#include "engine/core/Templates.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+Scene* g_Active = nullptr;
+}
+
+Scene::Scene() {
+    if (!g_Active) g_Active = this;
+}
+
+Scene::~Scene() {
+    Clear();
+    m_Routines.Clear();
+    if (g_Active == this) g_Active = nullptr;
+}
+
+Scene* Scene::Active() { return g_Active; }
+void Scene::MakeActive() { g_Active = this; }
+
+GameObject* Scene::CreateGameObject(std::string name, Transform* parent) {
+    auto object = std::make_unique<GameObject>(*this, std::move(name));
+    GameObject* raw = object.get();
+    m_Objects.push_back(std::move(object));
+    ++m_ObjectsCreated;
+    raw->m_Transform.m_Parent = parent;
+    (parent ? parent->m_Children : m_Roots).push_back(&raw->m_Transform);
+    raw->RefreshActive();
+    return raw;
+}
+
+GameObject* Scene::Instantiate(const std::string& templateName, Transform* parent) {
+    const Templates::Factory* factory = Templates::Find(templateName);
+    if (!factory) {
+        Log::Error("[Scene] There is no template named '{}'", templateName);
+        return nullptr;
+    }
+    return Build(templateName, *factory, parent);
+}
+
+GameObject* Scene::Build(std::string name, const std::function<void(GameObject&)>& build, Transform* parent) {
+    auto object = std::make_unique<GameObject>(*this, std::move(name));
+    GameObject* raw = object.get();
+    raw->m_Suspended = true;
+    m_Objects.push_back(std::move(object));
+    ++m_ObjectsCreated;
+    raw->m_Transform.m_Parent = parent;
+    (parent ? parent->m_Children : m_Roots).push_back(&raw->m_Transform);
+    build(*raw);
+    raw->m_Suspended = false;
+    raw->RefreshActive();
+    return raw;
+}
+
+void Scene::Destroy(GameObject* object) {
+    if (!object || object->m_MarkedForDestroy) return;
+    // Mark the whole subtree so that look-ups skip it for the rest of the frame.
+    std::vector<Transform*> stack{&object->m_Transform};
+    while (!stack.empty()) {
+        Transform* t = stack.back();
+        stack.pop_back();
+        t->gameObject().m_MarkedForDestroy = true;
+        for (Transform* child : t->m_Children) stack.push_back(child);
+    }
+    m_PendingObjects.push_back(object);
+}
+
+void Scene::Destroy(Component* component) {
+    if (!component || component->m_MarkedForDestroy) return;
+    component->m_MarkedForDestroy = true;
+    m_PendingComponents.push_back(component);
+}
+
+void Scene::FlushDestroyed() {
+    // OnDestroy may destroy more: keep going until nothing is pending.
+    while (!m_PendingObjects.empty() || !m_PendingComponents.empty()) {
+        std::vector<Component*> components;
+        components.swap(m_PendingComponents);
+        for (Component* component : components) {
+            if (!component->m_GameObject->m_MarkedForDestroy) DestroyComponentNow(*component);
+        }
+        std::vector<GameObject*> objects;
+        objects.swap(m_PendingObjects);
+        for (GameObject* object : objects) DestroyNow(*object);
+        m_Objects.erase(std::remove_if(m_Objects.begin(), m_Objects.end(),
+                                       [](const std::unique_ptr<GameObject>& o) { return o->m_MarkedForDestroy; }),
+                        m_Objects.end());
+    }
+}
+
+void Scene::DestroyComponentNow(Component& component) {
+    component.RunDisable();
+    m_Routines.StopAll(component);
+    if (component.m_Awoken) component.OnDestroy();
+    Unregister(component);
+    auto& list = component.m_GameObject->m_Components;
+    list.erase(std::remove_if(list.begin(), list.end(),
+                              [&](const std::unique_ptr<Component>& c) { return c.get() == &component; }),
+               list.end());
+}
+
+void Scene::DestroyNow(GameObject& object) {
+    // Children first, so a parent's OnDestroy still sees a whole object above it.
+    const std::vector<Transform*> children = object.m_Transform.m_Children;
+    for (Transform* child : children) DestroyNow(child->gameObject());
+    for (auto& component : object.m_Components) {
+        component->m_MarkedForDestroy = true;
+        component->RunDisable();
+        m_Routines.StopAll(*component);
+    }
+    for (auto& component : object.m_Components) {
+        if (component->m_Awoken) component->OnDestroy();
+        Unregister(*component);
+    }
+    object.m_ActiveInHierarchy = false;
+    auto& siblings = object.m_Transform.SiblingList();
+    siblings.erase(std::remove(siblings.begin(), siblings.end(), &object.m_Transform), siblings.end());
+    object.m_Transform.m_Parent = nullptr;
+}
+
+GameObject* Scene::Find(std::string_view name) const {
+    for (const auto& object : m_Objects) {
+        if (!object->m_MarkedForDestroy && object->Name() == name) return object.get();
+    }
+    return nullptr;
+}
+
+void Scene::AddSystem(SceneSystem* system) {
+    if (std::find(m_Systems.begin(), m_Systems.end(), system) == m_Systems.end()) m_Systems.push_back(system);
+}
+
+void Scene::RemoveSystem(SceneSystem* system) {
+    m_Systems.erase(std::remove(m_Systems.begin(), m_Systems.end(), system), m_Systems.end());
+}
+
+void Scene::Register(Component& component) {
+    component.m_Sequence = m_NextSequence++;
+    component.m_Order = component.ExecutionOrder();
+    auto position = std::upper_bound(m_Components.begin(), m_Components.end(), component.m_Order,
+                                     [](int order, const Component* c) { return order < c->m_Order; });
+    m_Components.insert(position, &component);
+}
+
+void Scene::Unregister(Component& component) {
+    m_Components.erase(std::remove(m_Components.begin(), m_Components.end(), &component), m_Components.end());
+}
+
+template <typename Hook>
+void Scene::RunPhase(Hook hook) {
+    // A snapshot, so that components added or destroyed by a hook do not disturb the walk;
+    // destruction waits for the end of the frame, so every pointer stays valid.
+    m_PhaseSnapshot.assign(m_Components.begin(), m_Components.end());
+    for (Component* component : m_PhaseSnapshot) {
+        if (component->m_MarkedForDestroy || !component->IsActiveAndEnabled()) continue;
+        component->RunStartIfNeeded();
+        if (component->m_MarkedForDestroy || !component->IsActiveAndEnabled()) continue;
+        hook(*component);
+    }
+}
+
+void Scene::RunStarts() {
+    RunPhase([](Component&) {});
+}
+
+void Scene::RunFixedUpdate() {
+    RunPhase([](Component& c) { c.FixedUpdate(); });
+}
+
+void Scene::RunUpdate() {
+    RunPhase([](Component& c) { c.Update(); });
+}
+
+void Scene::RunLateUpdate() {
+    RunPhase([](Component& c) { c.LateUpdate(); });
+}
+
+void Scene::Clear() {
+    FlushDestroyed();
+    const std::vector<Transform*> roots = m_Roots;
+    for (Transform* root : roots) Destroy(&root->gameObject());
+    FlushDestroyed();
+}
+
+}  // namespace engine

@@ -1,0 +1,109 @@
+#pragma once
+
+#include "engine/core/GameObject.h"
+#include "engine/core/RoutineScheduler.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class SceneSystem;
+
+// Owns the scene objects and calls their components' hooks in execution order (ties in creation
+// order). Destruction is deferred to the end of the frame. One scene is the active one; the
+// framework's single-instance managers search and create there.
+class Scene {
+public:
+    Scene();
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    static Scene* Active();
+    void MakeActive();
+
+    GameObject* CreateGameObject(std::string name, Transform* parent = nullptr);
+
+    // Builds a copy of the named template (see Templates). Its hooks run once it is complete, so
+    // every Awake sees all of its siblings. Null, with an error line, for an unknown name.
+    GameObject* Instantiate(const std::string& templateName, Transform* parent = nullptr);
+    // Builds an object with `build`, holding back every hook until it returns.
+    GameObject* Build(std::string name, const std::function<void(GameObject&)>& build,
+                      Transform* parent = nullptr);
+
+    // Marks for destruction at the end of the frame; OnDisable and OnDestroy run then.
+    void Destroy(GameObject* object);
+    void Destroy(Component* component);
+    // Runs the end-of-frame destruction now (the frame loop's last step).
+    void FlushDestroyed();
+
+    template <typename T>
+    T* FindFirstObjectOfType() const {
+        for (const auto& object : m_Objects) {
+            if (!object->ActiveInHierarchy() || object->IsDestroyed()) continue;
+            if (T* found = object->GetComponent<T>()) return found;
+        }
+        return nullptr;
+    }
+
+    template <typename T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+        std::vector<T*> result;
+        for (const auto& object : m_Objects) {
+            if ((!includeInactive && !object->ActiveInHierarchy()) || object->IsDestroyed()) continue;
+            for (T* found : object->GetComponents<T>()) result.push_back(found);
+        }
+        return result;
+    }
+
+    // The first live object with this name, active or not.
+    GameObject* Find(std::string_view name) const;
+    const std::vector<Transform*>& Roots() const { return m_Roots; }
+    int ObjectCount() const { return static_cast<int>(m_Objects.size()); }
+    // Objects created since the scene began: a pool that reuses its objects keeps this still.
+    std::uint64_t ObjectsCreated() const { return m_ObjectsCreated; }
+
+    void AddSystem(SceneSystem* system);
+    void RemoveSystem(SceneSystem* system);
+    const std::vector<SceneSystem*>& Systems() const { return m_Systems; }
+
+    RoutineScheduler& Routines() { return m_Routines; }
+
+    // The frame loop's phases.
+    void RunStarts();
+    void RunFixedUpdate();
+    void RunUpdate();
+    void RunLateUpdate();
+
+    // Destroys every object now (the scene is closing). Hooks still run.
+    void Clear();
+
+private:
+    friend class GameObject;
+    friend class Component;
+    friend class Transform;
+
+    void Register(Component& component);
+    void Unregister(Component& component);
+    template <typename Hook>
+    void RunPhase(Hook hook);
+    void DestroyNow(GameObject& object);
+    void DestroyComponentNow(Component& component);
+
+    std::vector<std::unique_ptr<GameObject>> m_Objects;  // creation order
+    std::vector<Transform*> m_Roots;
+    std::vector<Component*> m_Components;  // execution order, then creation order
+    std::vector<Component*> m_PhaseSnapshot;
+    std::vector<GameObject*> m_PendingObjects;
+    std::vector<Component*> m_PendingComponents;
+    std::vector<SceneSystem*> m_Systems;
+    RoutineScheduler m_Routines;
+    std::uint64_t m_NextSequence = 1;
+    std::uint64_t m_ObjectsCreated = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,149 @@
+#include "engine/core/Transform.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include <algorithm>
+
+namespace engine {
+
+glm::mat4 Transform::LocalToWorldMatrix() const {
+    glm::mat4 local = glm::translate(glm::mat4(1.0f), m_LocalPosition) * glm::mat4_cast(m_LocalRotation) *
+                      glm::scale(glm::mat4(1.0f), m_LocalScale);
+    return m_Parent ? m_Parent->LocalToWorldMatrix() * local : local;
+}
+
+Vector3 Transform::TransformPoint(const Vector3& local) const {
+    return Vector3(LocalToWorldMatrix() * glm::vec4(local, 1.0f));
+}
+
+Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
+    return Vector3(WorldToLocalMatrix() * glm::vec4(world, 1.0f));
+}
+
+Vector3 Transform::Position() const { return m_Parent ? m_Parent->TransformPoint(m_LocalPosition) : m_LocalPosition; }
+
+void Transform::SetPosition(const Vector3& position) {
+    m_LocalPosition = m_Parent ? m_Parent->InverseTransformPoint(position) : position;
+}
+
+Quaternion Transform::Rotation() const { return m_Parent ? m_Parent->Rotation() * m_LocalRotation : m_LocalRotation; }
+
+void Transform::SetRotation(const Quaternion& rotation) {
+    m_LocalRotation = glm::normalize(m_Parent ? glm::inverse(m_Parent->Rotation()) * rotation : rotation);
+}
+
+Vector3 Transform::LossyScale() const { return m_Parent ? m_Parent->LossyScale() * m_LocalScale : m_LocalScale; }
+
+void Transform::LookAt(const Vector3& worldPoint, const Vector3& up) {
+    SetRotation(math::LookRotation(worldPoint - Position(), up));
+}
+
+void Transform::Rotate(const Vector3& degrees, bool relativeToSelf) {
+    const Quaternion turn = math::Euler(degrees);
+    if (relativeToSelf) {
+        SetLocalRotation(m_LocalRotation * turn);
+    } else {
+        SetRotation(turn * Rotation());
+    }
+}
+
+std::vector<Transform*>& Transform::SiblingList() {
+    return m_Parent ? m_Parent->m_Children : m_GameObject->scene().m_Roots;
+}
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+    if (parent == m_Parent) return;
+    if (parent && (parent == this || parent->IsChildOf(*this))) {
+        Log::Error("[Transform] Cannot make '{}' a child of its own descendant '{}'", m_GameObject->Name(),
+                   parent->gameObject().Name());
+        return;
+    }
+    const Vector3 worldPosition = Position();
+    const Quaternion worldRotation = Rotation();
+    const Vector3 worldScale = LossyScale();
+
+    auto& oldSiblings = SiblingList();
+    oldSiblings.erase(std::remove(oldSiblings.begin(), oldSiblings.end(), this), oldSiblings.end());
+    m_Parent = parent;
+    SiblingList().push_back(this);
+
+    if (worldPositionStays) {
+        SetPosition(worldPosition);
+        SetRotation(worldRotation);
+        const Vector3 parentScale = m_Parent ? m_Parent->LossyScale() : Vector3(1.0f);
+        m_LocalScale = Vector3(parentScale.x != 0.0f ? worldScale.x / parentScale.x : worldScale.x,
+                               parentScale.y != 0.0f ? worldScale.y / parentScale.y : worldScale.y,
+                               parentScale.z != 0.0f ? worldScale.z / parentScale.z : worldScale.z);
+    }
+    m_GameObject->RefreshActive();
+}
+
+Transform& Transform::Root() {
+    Transform* t = this;
+    while (t->m_Parent) t = t->m_Parent;
+    return *t;
+}
+
+bool Transform::IsChildOf(const Transform& ancestor) const {
+    for (const Transform* t = this; t; t = t->m_Parent) {
+        if (t == &ancestor) return true;
+    }
+    return false;
+}
+
+Transform* Transform::GetChild(int index) const {
+    if (index < 0 || index >= ChildCount()) return nullptr;
+    return m_Children[static_cast<std::size_t>(index)];
+}
+
+int Transform::GetSiblingIndex() const {
+    auto& siblings = const_cast<Transform*>(this)->SiblingList();
+    auto it = std::find(siblings.begin(), siblings.end(), this);
+    return static_cast<int>(it - siblings.begin());
+}
+
+void Transform::SetSiblingIndex(int index) {
+    auto& siblings = SiblingList();
+    siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    const int clamped = std::clamp(index, 0, static_cast<int>(siblings.size()));
+    siblings.insert(siblings.begin() + clamped, this);
+}
+
+void Transform::SetAsLastSibling() {
+    auto& siblings = SiblingList();
+    siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    siblings.push_back(this);
+}
+
+Transform* Transform::Find(std::string_view path) const {
+    const Transform* current = this;
+    while (!path.empty()) {
+        const auto slash = path.find('/');
+        const std::string_view name = path.substr(0, slash);
+        const Transform* next = nullptr;
+        for (Transform* child : current->m_Children) {
+            if (child->gameObject().Name() == name) {
+                next = child;
+                break;
+            }
+        }
+        if (!next) return nullptr;
+        current = next;
+        path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+    }
+    return const_cast<Transform*>(current);
+}
+
+Transform* Transform::FindDeep(std::string_view name) const {
+    for (Transform* child : m_Children) {
+        if (child->gameObject().Name() == name) return child;
+        if (Transform* found = child->FindDeep(name)) return found;
+    }
+    return nullptr;
+}
+
+}  // namespace engine

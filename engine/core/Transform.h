@@ -1,0 +1,87 @@
+#pragma once
+
+#include "engine/core/Math.h"
+
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class GameObject;
+
+// Position, rotation and scale of a scene object relative to its parent; world values are
+// derived from the parent chain when asked for.
+class Transform {
+public:
+    explicit Transform(GameObject& owner) : m_GameObject(&owner) {}
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
+
+    GameObject& gameObject() const { return *m_GameObject; }
+
+    Vector3 Position() const;
+    void SetPosition(const Vector3& position);
+    Quaternion Rotation() const;
+    void SetRotation(const Quaternion& rotation);
+    Vector3 EulerAngles() const { return math::EulerAngles(Rotation()); }
+    void SetEulerAngles(const Vector3& degrees) { SetRotation(math::Euler(degrees)); }
+    Vector3 LossyScale() const;
+
+    const Vector3& LocalPosition() const { return m_LocalPosition; }
+    void SetLocalPosition(const Vector3& position) { m_LocalPosition = position; }
+    const Quaternion& LocalRotation() const { return m_LocalRotation; }
+    void SetLocalRotation(const Quaternion& rotation) { m_LocalRotation = glm::normalize(rotation); }
+    Vector3 LocalEulerAngles() const { return math::EulerAngles(m_LocalRotation); }
+    void SetLocalEulerAngles(const Vector3& degrees) { m_LocalRotation = math::Euler(degrees); }
+    const Vector3& LocalScale() const { return m_LocalScale; }
+    void SetLocalScale(const Vector3& scale) { m_LocalScale = scale; }
+
+    Vector3 Forward() const { return Rotation() * kForward; }
+    Vector3 Right() const { return Rotation() * kRight; }
+    Vector3 Up() const { return Rotation() * kUp; }
+    void SetForward(const Vector3& forward) { SetRotation(math::LookRotation(forward, kUp)); }
+    void LookAt(const Vector3& worldPoint, const Vector3& up = kUp);
+    // Rotates about the object's own axes (or the world's) by Euler degrees.
+    void Rotate(const Vector3& degrees, bool relativeToSelf = true);
+    void Translate(const Vector3& offset) { SetPosition(Position() + offset); }
+
+    glm::mat4 LocalToWorldMatrix() const;
+    glm::mat4 WorldToLocalMatrix() const { return glm::inverse(LocalToWorldMatrix()); }
+    Vector3 TransformPoint(const Vector3& local) const;
+    Vector3 InverseTransformPoint(const Vector3& world) const;
+    Vector3 TransformDirection(const Vector3& local) const { return Rotation() * local; }
+    Vector3 InverseTransformDirection(const Vector3& world) const {
+        return glm::inverse(Rotation()) * world;
+    }
+
+    Transform* Parent() const { return m_Parent; }
+    // Keeps the world pose when `worldPositionStays`, else keeps the local values.
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    Transform& Root();
+    bool IsChildOf(const Transform& ancestor) const;
+    int ChildCount() const { return static_cast<int>(m_Children.size()); }
+    Transform* GetChild(int index) const;
+    const std::vector<Transform*>& Children() const { return m_Children; }
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
+    // A child by name, or a path of names separated by '/'; null when absent.
+    Transform* Find(std::string_view path) const;
+    // The first descendant (depth first) with this name.
+    Transform* FindDeep(std::string_view name) const;
+
+private:
+    friend class GameObject;
+    friend class Scene;
+    std::vector<Transform*>& SiblingList();
+
+    GameObject* m_GameObject;
+    Transform* m_Parent = nullptr;
+    std::vector<Transform*> m_Children;
+    Vector3 m_LocalPosition{0.0f};
+    Quaternion m_LocalRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    Vector3 m_LocalScale{1.0f};
+};
+
+}  // namespace engine
