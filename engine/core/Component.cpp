@@ -54,7 +54,7 @@ void Component::RunAwake() {
 }
 
 void Component::RunEnable() {
-    if (m_EnableCalled || m_MarkedForDestroy) return;
+    if (m_EnableCalled || m_MarkedForDestroy || m_GameObject->IsDestroyed()) return;
     m_EnableCalled = true;
     OnEnable();
 }

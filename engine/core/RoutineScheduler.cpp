@@ -128,11 +128,14 @@ void RoutineScheduler::DestroyChain(Routine::Handle top) {
 
 void RoutineScheduler::Sweep() {
     if (m_Running > 0) return;  // never free a frame that may be on the stack
-    auto finished = [](const Entry& entry) { return entry.Stopped || entry.Top.done(); };
     for (Entry& entry : m_Entries) {
-        if (finished(entry)) DestroyChain(entry.Top);
+        if (entry.Stopped || entry.Top.done()) {
+            DestroyChain(entry.Top);
+            entry.Top = {};
+        }
     }
-    m_Entries.erase(std::remove_if(m_Entries.begin(), m_Entries.end(), finished), m_Entries.end());
+    m_Entries.erase(std::remove_if(m_Entries.begin(), m_Entries.end(), [](const Entry& entry) { return !entry.Top; }),
+                    m_Entries.end());
 }
 
 }  // namespace engine

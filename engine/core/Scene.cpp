@@ -156,10 +156,13 @@ void Scene::RunPhase(Hook hook) {
     // A snapshot, so that components added or destroyed by a hook do not disturb the walk;
     // destruction waits for the end of the frame, so every pointer stays valid.
     m_PhaseSnapshot.assign(m_Components.begin(), m_Components.end());
+    auto skipped = [](const Component* c) {
+        return c->m_MarkedForDestroy || c->m_GameObject->IsDestroyed() || !c->IsActiveAndEnabled();
+    };
     for (Component* component : m_PhaseSnapshot) {
-        if (component->m_MarkedForDestroy || !component->IsActiveAndEnabled()) continue;
+        if (skipped(component)) continue;
         component->RunStartIfNeeded();
-        if (component->m_MarkedForDestroy || !component->IsActiveAndEnabled()) continue;
+        if (skipped(component)) continue;
         hook(*component);
     }
 }
