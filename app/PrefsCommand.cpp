@@ -1,0 +1,113 @@
+#include "app/PrefsCommand.h"
+
+#include <fmt/format.h>
+
+#include <charconv>
+#include <cmath>
+#include <string_view>
+
+namespace brawl {
+namespace {
+
+constexpr std::string_view k_Usage = "usage: brawl prefs list | get KEY | set KEY VALUE | reset";
+
+int WrongUse(std::ostream& err, std::string_view problem) {
+    err << "brawl prefs: " << problem << " (" << k_Usage << ")\n";
+    return 2;
+}
+
+// The whole text or nothing; a leading '+' is allowed, as people write it.
+template <typename T>
+bool ParseWhole(std::string_view text, T& value) {
+    if (text.size() > 1 && text[0] == '+' && text[1] != '-') text.remove_prefix(1);
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size();
+}
+
+engine::PreferenceValue ParseValue(const std::string& text) {
+    int number = 0;
+    if (ParseWhole(text, number)) return number;
+    // "inf" and "nan" stay text: a stored preference is a finite number or words.
+    float real = 0.0f;
+    if (ParseWhole(text, real) && std::isfinite(real)) return real;
+    return text;
+}
+
+// Floats always show a point or an exponent, so what list prints reads back as the same kind.
+std::string FormatValue(const engine::PreferenceValue& value) {
+    if (const int* number = std::get_if<int>(&value)) return fmt::format("{}", *number);
+    if (const float* real = std::get_if<float>(&value)) {
+        std::string text = fmt::format("{}", *real);
+        if (std::isfinite(*real) && text.find_first_of(".e") == std::string::npos) text += ".0";
+        return text;
+    }
+    return std::get<std::string>(value);
+}
+
+std::string FormatStored(const engine::PreferenceStore& store, const std::string& key) {
+    const std::optional<engine::PreferenceValue> value = store.Find(key);
+    return value ? FormatValue(*value) : "(not an int, float or text)";
+}
+
+int List(engine::PreferenceStore& store, std::ostream& out) {
+    for (const std::string& key : store.Keys()) out << key << " = " << FormatStored(store, key) << '\n';
+    return 0;
+}
+
+int Get(engine::PreferenceStore& store, const std::string& key, std::ostream& out, std::ostream& err) {
+    if (!store.HasKey(key)) {
+        err << "brawl prefs: no key \"" << key << "\"\n";
+        return 1;
+    }
+    out << FormatStored(store, key) << '\n';
+    return 0;
+}
+
+int Set(engine::PreferenceStore& store, const std::string& key, const std::string& text, std::ostream& err) {
+    if (!store.Set(key, ParseValue(text))) {
+        err << "brawl prefs: could not save \"" << key << "\"\n";
+        return 1;
+    }
+    return 0;
+}
+
+int Reset(engine::PreferenceStore& store, std::ostream& err) {
+    if (!store.DeleteAll()) {
+        err << "brawl prefs: could not delete the saved data\n";
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace
+
+int RunPrefsCommand(const std::vector<std::string>& args, engine::PreferenceStore& store, std::ostream& out,
+                    std::ostream& err) {
+    if (args.empty()) return WrongUse(err, "missing a command");
+    const std::string& verb = args[0];
+    const std::size_t words = args.size() - 1;
+
+    std::size_t expected = 0;
+    if (verb == "list" || verb == "reset") {
+        expected = 0;
+    } else if (verb == "get") {
+        expected = 1;
+    } else if (verb == "set") {
+        expected = 2;
+    } else {
+        return WrongUse(err, fmt::format("unknown command \"{}\"", verb));
+    }
+    if (words < expected) {
+        const char* missing = words == 0 ? (expected == 2 ? "KEY and VALUE" : "KEY") : "VALUE";
+        return WrongUse(err, fmt::format("{} needs {}", verb, missing));
+    }
+    if (words > expected) return WrongUse(err, fmt::format("too many words for {}: \"{}\"", verb, args[expected + 1]));
+    if (expected > 0 && args[1].empty()) return WrongUse(err, "KEY must not be empty");
+
+    if (verb == "list") return List(store, out);
+    if (verb == "reset") return Reset(store, err);
+    if (verb == "get") return Get(store, args[1], out, err);
+    return Set(store, args[1], args[2], err);
+}
+
+}  // namespace brawl

@@ -1,0 +1,54 @@
+#include "engine/prefs/PlayerPrefs.h"
+
+#include "engine/prefs/MemoryPreferenceStore.h"
+
+namespace engine {
+namespace {
+
+MemoryPreferenceStore& ProcessMemoryStore() {
+    static MemoryPreferenceStore store;
+    return store;
+}
+
+PreferenceStore*& CurrentStore() {
+    static PreferenceStore* current = nullptr;
+    return current;
+}
+
+}  // namespace
+
+PreferenceStore& PlayerPrefs::Store() {
+    PreferenceStore* current = CurrentStore();
+    return current ? *current : ProcessMemoryStore();
+}
+
+void PlayerPrefs::SetStore(PreferenceStore* store) { CurrentStore() = store; }
+
+void PlayerPrefs::ResetToMemory() {
+    ProcessMemoryStore().DeleteAll();
+    CurrentStore() = nullptr;
+}
+
+int PlayerPrefs::GetInt(std::string_view key, int defaultValue) { return Store().GetInt(key, defaultValue); }
+
+void PlayerPrefs::SetInt(std::string_view key, int value) { Store().SetInt(key, value); }
+
+float PlayerPrefs::GetFloat(std::string_view key, float defaultValue) { return Store().GetFloat(key, defaultValue); }
+
+void PlayerPrefs::SetFloat(std::string_view key, float value) { Store().SetFloat(key, value); }
+
+std::string PlayerPrefs::GetString(std::string_view key, std::string_view defaultValue) {
+    return Store().GetString(key, defaultValue);
+}
+
+void PlayerPrefs::SetString(std::string_view key, std::string_view value) { Store().SetString(key, value); }
+
+bool PlayerPrefs::HasKey(std::string_view key) { return Store().HasKey(key); }
+
+void PlayerPrefs::DeleteKey(std::string_view key) { Store().DeleteKey(key); }
+
+void PlayerPrefs::DeleteAll() { Store().DeleteAll(); }
+
+std::vector<std::string> PlayerPrefs::Keys() { return Store().Keys(); }
+
+}  // namespace engine

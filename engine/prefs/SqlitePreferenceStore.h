@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/prefs/MemoryPreferenceStore.h"
+#include "engine/prefs/PreferenceStore.h"
+
+#include <filesystem>
+#include <memory>
+
+namespace engine {
+
+class PreferenceDatabase;
+
+// Preferences in the file "prefs.sqlite" of the data folder: table prefs (key TEXT PRIMARY KEY,
+// value), the SQLite type of value telling the kind (integer, real, text), so the sqlite3 tool
+// can read it. WAL journal with synchronous=FULL: a write is committed when the call returns.
+//
+// A file that is not a database or fails its integrity check is moved aside, never deleted, and
+// a fresh one started. When no file can be used (the folder cannot be written, a later write
+// fails), the error is logged and the values live in memory for the rest of the run.
+class SqlitePreferenceStore final : public PreferenceStore {
+public:
+    static constexpr const char* k_FileName = "prefs.sqlite";
+
+    // Creates the data folder when it is missing.
+    explicit SqlitePreferenceStore(const std::filesystem::path& dataFolder);
+    ~SqlitePreferenceStore() override;
+    SqlitePreferenceStore(const SqlitePreferenceStore&) = delete;
+    SqlitePreferenceStore& operator=(const SqlitePreferenceStore&) = delete;
+
+    const std::filesystem::path& FilePath() const { return m_FilePath; }
+    // False once the values live in memory only.
+    bool IsOnDisk() const { return m_Database != nullptr; }
+
+    std::optional<PreferenceValue> Find(std::string_view key) const override;
+    bool HasKey(std::string_view key) const override;
+    bool DeleteKey(std::string_view key) override;
+    bool DeleteAll() override;
+    std::vector<std::string> Keys() const override;
+
+protected:
+    bool Write(std::string_view key, const PreferenceValue& value) override;
+
+private:
+    void Open();
+    void StayInMemory(std::string_view reason) const;
+    // After a failed read or write: keeps in memory what the file still yields, then closes it.
+    void Abandon(std::string_view action) const;
+
+    std::filesystem::path m_FilePath;
+    // Reads can fail and give the file up as well, hence mutable.
+    mutable std::unique_ptr<PreferenceDatabase> m_Database;
+    mutable MemoryPreferenceStore m_Memory;
+};
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/core/Event.h"
+#include "framework/core/Singleton.h"
+#include "framework/core/eExecutionOrderBase.h"
+
+namespace CopperleafSDK {
+
+class StorageManager;
+
+// Carries the new money amount.
+using CoinsAmountChangedEvent = engine::Event<int>;
+
+// The player's progress and settings in the preference store. Nothing is held in memory: every
+// read and write goes to the store, so the properties are static and work before the manager
+// exists; StorageManager::Instance()->CurrentLevel() reads the same.
+class StorageManagerBase : public Singleton<StorageManager> {
+public:
+    static inline CoinsAmountChangedEvent OnMoneyAmountChanged;
+
+    // Levels won so far, counting from 0. Writing also raises HighScoreLevel to the new value.
+    static int CurrentLevel();
+    static void SetCurrentLevel(int i_Value);
+    // The largest CurrentLevel ever stored.
+    static int HighScoreLevel();
+    static void SetHighScoreLevel(int i_Value);
+    // Writers compute the new total; every write raises OnMoneyAmountChanged, changed or not.
+    static int PlayerMoney();
+    static void SetPlayerMoney(int i_Value);
+
+    // Flags are stored as 1 and 0; anything but 1 reads as off.
+    static bool IsVibrationOn();
+    static void SetIsVibrationOn(bool i_Value);
+    static bool IsSoundEffectsOn();
+    static void SetIsSoundEffectsOn(bool i_Value);
+    static bool IsMusicOn();
+    static void SetIsMusicOn(bool i_Value);
+    static bool HasRatedGame();
+    static void SetHasRatedGame(bool i_Value);
+
+    int ExecutionOrder() const override { return eExecutionOrderBase::StorageManager; }
+};
+
+}  // namespace CopperleafSDK
