@@ -1,14 +1,80 @@
 #include "app/BrawlCommand.h"
 
-#include <cstdio>
+#include "app/CommandLine.h"
+#include "app/Configuration.h"
+#include "app/DataFolder.h"
+#include "app/PlayCommand.h"
+#include "app/PrefsCommand.h"
+#include "app/SimCommand.h"
+#include "engine/core/Log.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/SqlitePreferenceStore.h"
+
+#include <iostream>
+#include <memory>
 
 namespace brawl {
+namespace {
+
+int UsageError(const std::string& problem) {
+    std::cerr << "brawl: " << problem << " (brawl --help shows how to use it)\n";
+    return 2;
+}
+
+// The store lives for the whole command; the game reads it through PlayerPrefs.
+class OpenStore {
+public:
+    explicit OpenStore(const std::filesystem::path& dataFolder) : m_Store(dataFolder) {
+        engine::PlayerPrefs::SetStore(&m_Store);
+    }
+    ~OpenStore() { engine::PlayerPrefs::SetStore(nullptr); }
+    engine::PreferenceStore& Store() { return m_Store; }
+
+private:
+    engine::SqlitePreferenceStore m_Store;
+};
+
+}  // namespace
 
 int RunBrawlCommand(int argc, char** argv) {
-    (void)argc;
-    (void)argv;
-    std::puts("brawl " BRAWL_VERSION);
-    return 0;
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    CommandLine commandLine;
+    if (auto problem = ParseCommandLine(args, commandLine)) return UsageError(*problem);
+    if (commandLine.Help) {
+        std::cout << UsageText();
+        return 0;
+    }
+    if (commandLine.Version) {
+        std::cout << "brawl " << BRAWL_VERSION << '\n';
+        return 0;
+    }
+
+    // Check the subcommand's words before touching saved data.
+    SimOptions simOptions;
+    if (commandLine.Command == "sim") {
+        if (std::string problem = ParseSimOptions(commandLine.Arguments, simOptions); !problem.empty()) {
+            return UsageError(problem);
+        }
+    }
+
+    const std::filesystem::path dataFolder = ResolveDataFolder(commandLine.DataDir);
+    engine::Log::OpenFile(dataFolder / "logs" / "brawl.log");
+    // Standard output carries results; routine lines go to the log file only.
+    engine::Log::SetConsoleLevel(engine::LogLevel::Warning);
+    OpenStore store(dataFolder);
+
+    int status = 0;
+    if (commandLine.Command == "prefs") {
+        status = RunPrefsCommand(commandLine.Arguments, store.Store(), std::cout, std::cerr);
+    } else if (!LoadConfiguration(commandLine, std::cerr)) {
+        status = 2;
+    } else if (commandLine.Command == "sim") {
+        status = RunSim(simOptions, std::cout);
+    } else {
+        status = RunPlay(commandLine.Arguments, std::cout, std::cerr);
+    }
+    engine::Log::CloseFile();
+    return status;
 }
 
 }  // namespace brawl

@@ -26,11 +26,12 @@ void Application::SetPlaying(bool playing) { S().Playing = playing; }
 void Application::Quit() { S().QuitRequested = true; }
 bool Application::QuitRequested() { return S().QuitRequested; }
 bool Application::IsQuitting() { return S().Quitting; }
+bool& Application::QuittingFlag() { return S().Quitting; }
 
 void Application::BeginShutdown() {
     if (S().Quitting) return;
-    OnQuitting.Raise();
     S().Quitting = true;
+    OnQuitting.Raise();
 }
 
 void Application::ResetForRun() {

@@ -16,7 +16,9 @@ public:
     static bool QuitRequested();
     // True from the moment shutdown begins; teardown code reads it so it creates nothing new.
     static bool IsQuitting();
-    // The runner's shutdown: raises OnQuitting, then marks the application as quitting.
+    // The flag behind IsQuitting, for code that keeps its own name for it.
+    static bool& QuittingFlag();
+    // The runner's shutdown: marks the application as quitting, then raises OnQuitting.
     static void BeginShutdown();
     static void ResetForRun();
     static inline Event<> OnQuitting;

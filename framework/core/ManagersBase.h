@@ -17,12 +17,12 @@ class Managers;
 // Holds references to the managers placed as its children.
 class ManagersBase : public Singleton<Managers> {
 public:
-    engine::Ref<AdsManager> Ads;
-    engine::Ref<AnalyticsManager> Analytics;
-    engine::Ref<StorageManager> Storage;
+    engine::Ref<CopperleafSDK::AdsManager> Ads;
+    engine::Ref<CopperleafSDK::AnalyticsManager> Analytics;
+    engine::Ref<CopperleafSDK::StorageManager> Storage;
     engine::Ref<::GameManager> GameManager;
-    engine::Ref<HapticManager> HapticManager;
-    engine::Ref<PoolManager> PoolManager;
+    engine::Ref<CopperleafSDK::HapticManager> HapticManager;
+    engine::Ref<CopperleafSDK::PoolManager> PoolManager;
 
     // The editor's attach-or-reset hook: fills each empty field with the first manager of its
     // type on this object or below; a field already set is left alone.

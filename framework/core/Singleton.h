@@ -11,10 +11,6 @@
 
 namespace CopperleafSDK {
 
-namespace detail {
-inline bool g_ApplicationIsQuitting = false;
-}
-
 // The single-instance manager base: the first component of T registers itself, a duplicate
 // destroys its own object, and `Instance` finds or creates the one instance on demand.
 template <typename T>
@@ -22,9 +18,9 @@ class Singleton : public SingletonBase<Singleton<T>>, public ISingelton {
 public:
     static inline engine::Ref<T> s_Instance;
     bool DontDestroyLoad = false;
-    // Shared by every manager type: set while the application shuts down, so that teardown code
-    // reading a manager that is already gone gets nothing instead of a new one.
-    static inline bool& applicationIsQuitting = detail::g_ApplicationIsQuitting;
+    // Shared by every manager type and set by the application while it shuts down, so that
+    // teardown code reading a manager that is already gone gets nothing instead of a new one.
+    static inline bool& applicationIsQuitting = engine::Application::QuittingFlag();
 
     static T* Instance() {
         if (T* registered = s_Instance.Get()) return registered;
@@ -37,8 +33,7 @@ public:
             }
             return found;
         }
-        const bool quitting = applicationIsQuitting || engine::Application::IsQuitting();
-        if (quitting && engine::Application::IsPlaying()) {
+        if (applicationIsQuitting && engine::Application::IsPlaying()) {
             engine::Log::Warning("[Singleton] IsQuitting Instance '{}' is null, returning.", engine::FullTypeName<T>());
             return nullptr;
         }

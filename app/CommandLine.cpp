@@ -1,0 +1,81 @@
+#include "app/CommandLine.h"
+
+#include <array>
+#include <string_view>
+
+namespace brawl {
+namespace {
+constexpr std::array<std::string_view, 3> k_Commands = {"play", "sim", "prefs"};
+
+bool IsCommand(std::string_view word) {
+    for (std::string_view command : k_Commands) {
+        if (word == command) return true;
+    }
+    return false;
+}
+}  // namespace
+
+std::optional<std::string> ParseCommandLine(const std::vector<std::string>& args, CommandLine& out) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& word = args[i];
+        auto value = [&](std::string& into) -> std::optional<std::string> {
+            if (i + 1 >= args.size()) return word + " needs a value";
+            into = args[++i];
+            return std::nullopt;
+        };
+        std::string text;
+        if (word == "--help" || word == "-h") {
+            out.Help = true;
+        } else if (word == "--version") {
+            out.Version = true;
+        } else if (word == "--data-dir") {
+            if (auto error = value(text)) return error;
+            out.DataDir = text;
+        } else if (word == "--assets") {
+            if (auto error = value(text)) return error;
+            out.AssetsDir = text;
+        } else if (word == "--set") {
+            if (auto error = value(text)) return error;
+            if (text.find('=') == std::string::npos || text.find('.') > text.find('=')) {
+                return "--set takes Group.Field=VALUE, not '" + text + "'";
+            }
+            out.Settings.push_back(text);
+        } else if (out.Command.empty() && !word.starts_with("-")) {
+            if (!IsCommand(word)) return "unknown command '" + word + "'";
+            out.Command = word;
+        } else if (!out.Command.empty()) {
+            out.Arguments.push_back(word);
+        } else {
+            return "unknown option '" + word + "'";
+        }
+    }
+    if (out.Command.empty() && !out.Help && !out.Version) return "no command given";
+    return std::nullopt;
+}
+
+std::string UsageText() {
+    return R"(brawl - an arena brawler: punch the bots off the arena, grow on dumbbells of your colour.
+
+usage: brawl [options] <command> [command options]
+
+commands:
+  play                      play the game (--seconds S: how long a headless session lasts)
+  sim                       play headless: --frames N (default 600), --seed S (default 1),
+                            --json (one JSON summary line on standard output)
+  prefs list                every saved value
+  prefs get KEY             one saved value
+  prefs set KEY VALUE       change a saved value (whole numbers are stored as integers)
+  prefs reset               forget every saved value
+
+options:
+  --data-dir DIR            where saved data lives (default $XDG_DATA_HOME/brawl,
+                            else ~/.local/share/brawl)
+  --assets DIR              the assets folder (default ./assets)
+  --set Group.Field=VALUE   override a configuration value for this run (repeatable),
+                            e.g. --set GamePlay.PlayerMouvement.MouvementSpeed=6
+  --help                    this text
+  --version                 the version
+)";
+}
+
+}  // namespace brawl

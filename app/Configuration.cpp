@@ -1,0 +1,33 @@
+#include "app/Configuration.h"
+
+#include "engine/assets/AssetDatabase.h"
+#include "engine/assets/AssetOverrides.h"
+#include "engine/assets/AssetReport.h"
+#include "framework/core/ConfigAssetLoaders.h"
+#include "framework/core/GameConfig.h"
+#include "framework/core/GameSettings.h"
+
+namespace brawl {
+
+bool LoadConfiguration(const CommandLine& commandLine, std::ostream& err) {
+    engine::AssetDatabase::SetRoot(commandLine.AssetsDir.value_or("assets"));
+    engine::AssetOverrides::Clear();
+    engine::AssetReport::Reset();
+    for (const std::string& setting : commandLine.Settings) engine::AssetOverrides::AddArgument(setting);
+
+    CopperleafSDK::RegisterConfigAssetLoaders();
+    const bool found = CopperleafSDK::GameConfig::Instance() != nullptr &&
+                       CopperleafSDK::GameSettings::Instance() != nullptr;
+    engine::AssetOverrides::ReportUnmatched();
+
+    const int errors = engine::AssetReport::ErrorCount();
+    if (!found || errors > 0) {
+        const int shown = errors > 0 ? errors : 1;
+        err << "brawl: the configuration from " << engine::AssetDatabase::Root().string() << " did not load ("
+            << shown << (shown == 1 ? " error" : " errors") << ", see above)\n";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace brawl

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace brawl {
+
+struct SimOptions {
+    int Frames = 600;
+    unsigned long long Seed = 1;
+    bool Json = false;
+};
+
+// Reads the words after "sim"; returns the one line that says what is wrong, or empty.
+std::string ParseSimOptions(const std::vector<std::string>& args, SimOptions& out);
+
+// Builds the first scene headless and runs it. The configuration must be loaded already.
+int RunSim(const SimOptions& options, std::ostream& out);
+
+}  // namespace brawl

@@ -1,0 +1,170 @@
+#include "engine/assets/AssetOverrides.h"
+
+#include "engine/assets/AssetReport.h"
+#include "engine/assets/JsonReader.h"
+
+#include <algorithm>
+#include <cctype>
+#include <optional>
+#include <variant>
+
+namespace engine {
+namespace {
+
+std::vector<AssetOverride>& List() {
+    static std::vector<AssetOverride> overrides;
+    return overrides;
+}
+
+// One step of a path: a field name, or an index into a list ("Entries[2]").
+using PathStep = std::variant<std::string, std::size_t>;
+
+bool IsNameChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+
+std::optional<std::vector<PathStep>> ParsePath(std::string_view path) {
+    std::vector<PathStep> steps;
+    std::size_t i = 0;
+    while (i < path.size()) {
+        const std::size_t start = i;
+        while (i < path.size() && IsNameChar(path[i])) ++i;
+        if (i == start) return std::nullopt;
+        steps.emplace_back(std::string(path.substr(start, i - start)));
+        while (i < path.size() && path[i] == '[') {
+            const std::size_t digits = ++i;
+            std::size_t index = 0;
+            while (i < path.size() && std::isdigit(static_cast<unsigned char>(path[i]))) {
+                index = index * 10 + static_cast<std::size_t>(path[i] - '0');
+                ++i;
+            }
+            if (i == digits || i >= path.size() || path[i] != ']') return std::nullopt;
+            ++i;
+            steps.emplace_back(index);
+        }
+        if (i == path.size()) break;
+        if (path[i] != '.' || i + 1 == path.size()) return std::nullopt;
+        ++i;
+    }
+    if (steps.empty()) return std::nullopt;
+    return steps;
+}
+
+std::string StepsToPath(const std::vector<PathStep>& steps, std::size_t from, std::size_t to) {
+    std::string path;
+    for (std::size_t i = from; i < to && i < steps.size(); ++i) {
+        if (const auto* name = std::get_if<std::string>(&steps[i])) {
+            if (!path.empty()) path += '.';
+            path += *name;
+        } else {
+            path += "[" + std::to_string(std::get<std::size_t>(steps[i])) + "]";
+        }
+    }
+    return path;
+}
+
+// Walks to the value the steps name, creating missing groups on the way; none, with the reason,
+// when the JSON holds something else there.
+Json* Locate(Json& root, const std::vector<PathStep>& steps, std::size_t from, std::string& reason) {
+    Json* node = &root;
+    for (std::size_t i = from; i < steps.size(); ++i) {
+        const bool last = i + 1 == steps.size();
+        if (const auto* name = std::get_if<std::string>(&steps[i])) {
+            if (!node->is_object()) {
+                reason = i == from ? std::string("the file is not an object") : StepsToPath(steps, from, i) + " is not a group";
+                return nullptr;
+            }
+            auto found = node->find(*name);
+            if (found == node->end()) found = node->emplace(*name, last ? Json() : Json::object()).first;
+            node = &*found;
+        } else {
+            const std::size_t index = std::get<std::size_t>(steps[i]);
+            if (!node->is_array() || index >= node->size()) {
+                reason = "there is no element " + StepsToPath(steps, from, i + 1);
+                return nullptr;
+            }
+            node = &(*node)[index];
+        }
+    }
+    return node;
+}
+
+}  // namespace
+
+bool AssetOverrides::AddArgument(std::string_view argument) {
+    const auto equals = argument.find('=');
+    if (equals == std::string_view::npos || !ParsePath(argument.substr(0, equals))) {
+        AssetReport::Error("--set {}: expected Group.Field=VALUE", argument);
+        return false;
+    }
+    Add(std::string(argument.substr(0, equals)), std::string(argument.substr(equals + 1)));
+    return true;
+}
+
+void AssetOverrides::Add(std::string path, std::string value) {
+    List().push_back({std::move(path), std::move(value), false, false});
+}
+
+void AssetOverrides::Clear() { List().clear(); }
+
+const std::vector<AssetOverride>& AssetOverrides::All() { return List(); }
+
+Json AssetOverrides::ParseValue(std::string_view text) {
+    Json parsed = Json::parse(text.begin(), text.end(), nullptr, false);
+    if (parsed.is_discarded()) return std::string(text);
+    return parsed;
+}
+
+std::vector<AssetOverrides::Applied> AssetOverrides::ApplyTo(std::string_view assetName,
+                                                             const std::vector<std::string>& topLevelFields,
+                                                             Json& json, JsonReader& reader) {
+    std::vector<Applied> applied;
+    auto& overrides = List();
+    for (std::size_t i = 0; i < overrides.size(); ++i) {
+        AssetOverride& entry = overrides[i];
+        if (entry.Reported) continue;
+        const auto steps = ParsePath(entry.Path);
+        if (!steps) {
+            entry.Reported = true;
+            AssetReport::Error("--set {}: expected Group.Field=VALUE", entry.Path);
+            continue;
+        }
+        // The asset's own name may lead the path, but only in front of one of its groups.
+        std::size_t from = 0;
+        const auto* first = std::get_if<std::string>(&(*steps)[0]);
+        if (first && *first == assetName && steps->size() > 1) from = 1;
+        const auto* group = std::get_if<std::string>(&(*steps)[from]);
+        if (!group || std::find(topLevelFields.begin(), topLevelFields.end(), *group) == topLevelFields.end()) {
+            continue;
+        }
+        std::string reason;
+        Json* target = Locate(json, *steps, from, reason);
+        if (!target) {
+            entry.Reported = true;
+            AssetReport::Error("--set {}: {} in {}", entry.Path, reason, reader.Source());
+            continue;
+        }
+        *target = ParseValue(entry.Value);
+        applied.push_back({i, StepsToPath(*steps, from, steps->size())});
+        reader.MarkOverridden(applied.back().Path);
+    }
+    return applied;
+}
+
+void AssetOverrides::Confirm(const std::vector<Applied>& applied, const JsonReader& reader) {
+    auto& overrides = List();
+    for (const Applied& entry : applied) {
+        if (entry.Index < overrides.size() && reader.WasBound(entry.Path)) overrides[entry.Index].Matched = true;
+    }
+}
+
+int AssetOverrides::ReportUnmatched() {
+    int unmatched = 0;
+    for (AssetOverride& entry : List()) {
+        if (entry.Matched || entry.Reported) continue;
+        entry.Reported = true;
+        ++unmatched;
+        AssetReport::Error("--set {}: matches no field of any loaded asset", entry.Path);
+    }
+    return unmatched;
+}
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/tween/Ease.h"
+
+namespace CopperleafSDK {
+
+// The press feedback shared by every button: a squash on press, an elastic punch on release.
+struct ButtonJuice {
+    float DownDurration = 0.25f;
+    float ScaleDown = 0.85f;
+    platform::Ease DownEase = platform::Ease::InElastic;
+    bool DoVibrateDown = true;
+    float UpShakeDurration = 0.25f;
+    float UpResetDurration = 0.1f;
+    float Strength = 0.5f;
+    int Vibro = 2;
+    float Elasticity = 0.1f;
+    bool DoVibrateUp = false;
+    platform::Ease UpEase = platform::Ease::InOutElastic;
+
+    template <class V>
+    void Visit(V& v) {
+        v("DownDurration", DownDurration);
+        v("ScaleDown", ScaleDown);
+        v("DownEase", DownEase);
+        v("DoVibrateDown", DoVibrateDown);
+        v("UpShakeDurration", UpShakeDurration);
+        v("UpResetDurration", UpResetDurration);
+        v("Strength", Strength);
+        v("Vibro", Vibro);
+        v("Elasticity", Elasticity);
+        v("DoVibrateUp", DoVibrateUp);
+        v("UpEase", UpEase);
+    }
+};
+
+}  // namespace CopperleafSDK

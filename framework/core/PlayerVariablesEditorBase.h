@@ -1,0 +1,11 @@
+#pragma once
+
+namespace CopperleafSDK {
+
+class PlayerVariablesEditorBase {
+public:
+    template <class V>
+    void Visit(V&) {}
+};
+
+}  // namespace CopperleafSDK
