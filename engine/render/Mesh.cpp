@@ -1,0 +1,47 @@
+#include "engine/render/Mesh.h"
+
+#include "engine/core/Log.h"
+#include "engine/render/PrimitiveMeshBuilder.h"
+
+#include <array>
+#include <utility>
+
+namespace engine {
+
+Mesh::Mesh(std::string name) : m_Name(std::move(name)) {}
+
+std::shared_ptr<const Mesh> Mesh::Primitive(PrimitiveMesh kind) {
+    static std::array<std::shared_ptr<const Mesh>, kPrimitiveMeshCount> cache;
+    const int index = static_cast<int>(kind);
+    if (index < 0 || index >= kPrimitiveMeshCount) {
+        Log::Error("There is no primitive mesh of kind {}", index);
+        return nullptr;
+    }
+    auto& slot = cache[static_cast<std::size_t>(index)];
+    if (!slot) slot = PrimitiveMeshBuilder::Build(kind);
+    return slot;
+}
+
+bool Mesh::SetData(std::vector<MeshVertex> vertices, std::vector<std::uint32_t> indices) {
+    if (indices.size() % 3 != 0) {
+        Log::Error("Mesh '{}': {} indices do not make whole triangles", m_Name, indices.size());
+        return false;
+    }
+    for (std::size_t i = 0; i < indices.size(); ++i) {
+        if (indices[i] >= vertices.size()) {
+            Log::Error("Mesh '{}': index {} at place {} is past the last of {} vertices", m_Name, indices[i], i,
+                       vertices.size());
+            return false;
+        }
+    }
+    m_Vertices = std::move(vertices);
+    m_Indices = std::move(indices);
+    m_LocalBounds = Bounds{};
+    if (!m_Vertices.empty()) {
+        m_LocalBounds = Bounds{m_Vertices.front().Position, Vector3(0.0f)};
+        for (const MeshVertex& vertex : m_Vertices) m_LocalBounds.Encapsulate(vertex.Position);
+    }
+    return true;
+}
+
+}  // namespace engine

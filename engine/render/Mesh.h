@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/render/Bounds.h"
+#include "engine/render/MeshVertex.h"
+#include "engine/render/PrimitiveMesh.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// Triangle geometry in the object's own space. Every three indices make a triangle whose front
+// faces out: seen from the front its corners run clockwise, which in our left-handed frame means
+// cross(b - a, c - a) points along the outward normal. Through Camera's matrices front faces
+// therefore run clockwise on screen.
+class Mesh {
+public:
+    explicit Mesh(std::string name);
+
+    // The shared, never changing mesh of a primitive kind; built on first use.
+    static std::shared_ptr<const Mesh> Primitive(PrimitiveMesh kind);
+
+    const std::string& Name() const { return m_Name; }
+    const std::vector<MeshVertex>& Vertices() const { return m_Vertices; }
+    const std::vector<std::uint32_t>& Indices() const { return m_Indices; }
+    int VertexCount() const { return static_cast<int>(m_Vertices.size()); }
+    int TriangleCount() const { return static_cast<int>(m_Indices.size() / 3); }
+    // The box around every vertex; recomputed whenever the data changes.
+    const Bounds& LocalBounds() const { return m_LocalBounds; }
+
+    // False, with an error naming the fault, when the indices do not make whole triangles or
+    // point past the vertices; the mesh then keeps its old data.
+    bool SetData(std::vector<MeshVertex> vertices, std::vector<std::uint32_t> indices);
+
+private:
+    std::string m_Name;
+    std::vector<MeshVertex> m_Vertices;
+    std::vector<std::uint32_t> m_Indices;
+    Bounds m_LocalBounds;
+};
+
+}  // namespace engine

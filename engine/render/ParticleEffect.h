@@ -1,0 +1,79 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+// A burst or stream of particles. Headless it keeps only its clock: whether it plays, how far
+// into its cycle it is and whether emitted particles are still in flight; a renderer draws
+// simple billboards from that and the start values. Play, Stop and Clear act on the effects
+// below too, so a composite effect behaves as one.
+class ParticleEffect : public Component {
+public:
+    ParticleEffect() = default;
+
+    void Play();
+    // Ends emission; with `clear` the particles in flight vanish too.
+    void Stop(bool clear = false);
+    // Removes the particles in flight; a playing effect keeps playing.
+    void Clear();
+    bool IsPlaying() const { return m_Playing; }
+    // Playing, or stopped with particles still in flight.
+    bool IsAlive() const;
+    // Seconds into the current cycle.
+    float PlaybackTime() const { return m_PlaybackTime; }
+
+    // One cycle's length in seconds; a non-looping effect stops by itself at its end.
+    float Duration() const { return m_Duration; }
+    void SetDuration(float seconds);
+    bool Looping() const { return m_Looping; }
+    void SetLooping(bool looping) { m_Looping = looping; }
+    // Plays whenever the effect becomes active.
+    bool PlayOnAwake() const { return m_PlayOnAwake; }
+    void SetPlayOnAwake(bool playOnAwake) { m_PlayOnAwake = playOnAwake; }
+    // Unscaled effects keep their pace in slow motion.
+    bool UseUnscaledTime() const { return m_UseUnscaledTime; }
+    void SetUseUnscaledTime(bool unscaled) { m_UseUnscaledTime = unscaled; }
+
+    const Color& StartColor() const { return m_StartColor; }
+    void SetStartColor(const Color& color) { m_StartColor = color; }
+    float StartSize() const { return m_StartSize; }
+    void SetStartSize(float size) { m_StartSize = size; }
+    float StartSpeed() const { return m_StartSpeed; }
+    void SetStartSpeed(float speed) { m_StartSpeed = speed; }
+    // How long each particle lives, in seconds.
+    float StartLifetime() const { return m_StartLifetime; }
+    void SetStartLifetime(float seconds);
+    // Particles emitted per cycle.
+    int EmissionCount() const { return m_EmissionCount; }
+    void SetEmissionCount(int count);
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+    const char* TypeLabel() const override { return "ParticleEffect"; }
+
+private:
+    void PlaySelf();
+    void StopSelf(bool clear);
+    void ClearSelf();
+
+    float m_Duration = 1.0f;
+    bool m_Looping = false;
+    bool m_PlayOnAwake = true;
+    bool m_UseUnscaledTime = false;
+    Color m_StartColor{1.0f, 1.0f, 1.0f, 1.0f};
+    float m_StartSize = 1.0f;
+    float m_StartSpeed = 5.0f;
+    float m_StartLifetime = 1.0f;
+    int m_EmissionCount = 10;
+
+    bool m_Playing = false;
+    float m_PlaybackTime = 0.0f;
+    bool m_HasParticles = false;
+    float m_TimeSinceStop = 0.0f;
+};
+
+}  // namespace engine

@@ -1,0 +1,17 @@
+#pragma once
+
+namespace engine {
+
+// The shapes the engine builds in code, each centred on the origin:
+// Box      1 x 1 x 1
+// Sphere   diameter 1
+// Capsule  diameter 1, height 2, along y
+// Cylinder diameter 1, height 2, along y, with flat caps
+// Plane    10 x 10 on x and z, facing up (one sided)
+// Quad     1 x 1 on x and y, facing back along -z, toward a camera that looks along +z (one sided)
+enum class PrimitiveMesh { Box, Sphere, Capsule, Cylinder, Plane, Quad };
+inline constexpr int kPrimitiveMeshCount = 6;
+
+const char* ToString(PrimitiveMesh kind);
+
+}  // namespace engine
