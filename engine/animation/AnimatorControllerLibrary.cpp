@@ -1,0 +1,26 @@
+#include "engine/animation/AnimatorControllerLibrary.h"
+
+#include <map>
+
+namespace engine {
+namespace {
+
+std::map<std::string, std::shared_ptr<const AnimatorController>, std::less<>>& Loaded() {
+    static std::map<std::string, std::shared_ptr<const AnimatorController>, std::less<>> loaded;
+    return loaded;
+}
+
+}  // namespace
+
+std::shared_ptr<const AnimatorController> AnimatorControllerLibrary::Get(const std::string& assetPath) {
+    auto& loaded = Loaded();
+    const auto found = loaded.find(assetPath);
+    if (found != loaded.end()) return found->second;
+    auto controller = AnimatorController::Load(assetPath);
+    loaded.emplace(assetPath, controller);
+    return controller;
+}
+
+void AnimatorControllerLibrary::Clear() { Loaded().clear(); }
+
+}  // namespace engine
