@@ -6,23 +6,34 @@
 
 namespace engine {
 
+namespace {
+// By index: a hook may add a system (one made on first use), which can move the list.
+template <typename Hook>
+void ForEachSystem(Scene& scene, Hook hook) {
+    for (std::size_t i = 0; i < scene.Systems().size(); ++i) hook(*scene.Systems()[i]);
+}
+}  // namespace
+
 void RunFrame(Scene& scene, float unscaledDeltaTime) {
-    for (SceneSystem* system : scene.Systems()) system->PollInput();
+    ForEachSystem(scene, [](SceneSystem& system) { system.PollInput(); });
 
     Time::BeginFrame(unscaledDeltaTime);
     while (Time::BeginFixedStepIfDue()) {
-        scene.RunFixedUpdate();
+        // The length the clock just advanced by, even if a FixedUpdate changes it for later steps.
         const float step = Time::FixedDeltaTime();
-        for (SceneSystem* system : scene.Systems()) system->FixedStep(step);
+        scene.RunFixedUpdate();
+        ForEachSystem(scene, [step](SceneSystem& system) { system.FixedStep(step); });
         Time::EndFixedStep();
     }
 
     scene.RunStarts();
     scene.RunUpdate();
     scene.Routines().ResumeAfterUpdate();
-    for (SceneSystem* system : scene.Systems()) system->AfterUpdate(Time::DeltaTime(), Time::UnscaledDeltaTime());
+    const float deltaTime = Time::DeltaTime();
+    const float unscaledDelta = Time::UnscaledDeltaTime();
+    ForEachSystem(scene, [&](SceneSystem& system) { system.AfterUpdate(deltaTime, unscaledDelta); });
     scene.RunLateUpdate();
-    for (SceneSystem* system : scene.Systems()) system->Render();
+    ForEachSystem(scene, [](SceneSystem& system) { system.Render(); });
     scene.Routines().ResumeAtEndOfFrame();
     scene.FlushDestroyed();
     Time::EndFrame();

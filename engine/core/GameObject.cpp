@@ -31,26 +31,33 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
 }
 
 void GameObject::RefreshActive() {
-    const bool active = m_ActiveSelf && !m_Suspended && ParentActive();
+    // The whole subtree changes state first and only then do the hooks run, so an OnEnable that
+    // looks below itself finds its children already active.
+    std::vector<GameObject*> changed;
+    CollectActiveChanges(ParentActive(), changed);
+    for (GameObject* object : changed) object->RunActivationHooks();
+}
+
+void GameObject::CollectActiveChanges(bool parentActive, std::vector<GameObject*>& changed) {
+    const bool active = m_ActiveSelf && !m_Suspended && parentActive;
     if (active == m_ActiveInHierarchy) return;
     m_ActiveInHierarchy = active;
-    // Hooks may add components or change the hierarchy: walk by index and re-check.
-    for (std::size_t i = 0; i < m_Components.size(); ++i) {
+    changed.push_back(this);
+    for (Transform* child : m_Transform.Children()) child->gameObject().CollectActiveChanges(active, changed);
+}
+
+void GameObject::RunActivationHooks() {
+    // Hooks may add components or flip objects back: walk by index and re-check each time.
+    const bool active = m_ActiveInHierarchy;
+    for (std::size_t i = 0; i < m_Components.size() && m_ActiveInHierarchy == active; ++i) {
         Component& component = *m_Components[i];
         if (active) {
-            if (!m_ActiveInHierarchy) break;
             component.RunAwake();
             if (component.m_Enabled && m_ActiveInHierarchy) component.RunEnable();
         } else {
-            if (m_ActiveInHierarchy) break;
             component.RunDisable();
             m_Scene->Routines().StopAll(component);
         }
-    }
-    if (m_ActiveInHierarchy != active) return;  // a hook flipped us back and refreshed below already
-    const std::vector<Transform*> children = m_Transform.Children();
-    for (Transform* child : children) {
-        if (child->Parent() == &m_Transform) child->gameObject().RefreshActive();
     }
 }
 

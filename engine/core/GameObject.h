@@ -110,6 +110,8 @@ private:
     bool ParentActive() const;
     // Recomputes the cached hierarchy state and runs the hooks of what changed, below included.
     void RefreshActive();
+    void CollectActiveChanges(bool parentActive, std::vector<GameObject*>& changed);
+    void RunActivationHooks();
 
     Scene* m_Scene;
     Transform m_Transform;

@@ -168,6 +168,19 @@ TEST_F(LifecycleTest, InstantiateRunsHooksOnlyOnceTheCopyIsComplete) {
     EXPECT_TRUE(copy->ActiveInHierarchy());
 }
 
+TEST_F(LifecycleTest, AnActivationHookSeesItsChildrenAlreadyActive) {
+    struct LooksBelow : engine::Component {
+        void OnEnable() override { found = gameObject().GetComponentInChildren<Recorder>() != nullptr; }
+        bool found = false;
+    };
+    GameObject* parent = scene.CreateGameObject("parent");
+    parent->SetActive(false);
+    auto* looker = parent->AddComponent<LooksBelow>();
+    scene.CreateGameObject("child", &parent->transform())->AddComponent<Recorder>("c");
+    parent->SetActive(true);
+    EXPECT_TRUE(looker->found);
+}
+
 TEST_F(LifecycleTest, UnknownTemplateIsAnErrorAndNothing) {
     engine::LogCapture log;
     EXPECT_EQ(scene.Instantiate("nope"), nullptr);

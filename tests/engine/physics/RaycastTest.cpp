@@ -1,0 +1,189 @@
+#include "PhysicsTestScene.h"
+
+#include "engine/physics/RaycastHit.h"
+
+#include <functional>
+
+namespace physics_test {
+namespace {
+
+using engine::Physics;
+using engine::RaycastHit;
+
+constexpr Vector3 kRight{1.0f, 0.0f, 0.0f};
+
+class RaycastTest : public PhysicsTestScene {
+protected:
+    bool Cast(const Vector3& origin, const Vector3& direction, float distance = Physics::kInfinity,
+              int mask = Physics::kAllLayers, bool triggers = false) {
+        return Physics::Raycast(scene, origin, direction, distance, mask, hit, triggers);
+    }
+    RaycastHit hit;
+};
+
+TEST_F(RaycastTest, FindsTheNearerOfTwoCollidersWithPointNormalAndDistance) {
+    auto* far = StaticBox("Far", Vector3(10.0f, 0.0f, 0.0f), Vector3(1.0f));
+    auto* near = StaticBox("Near", Vector3(5.0f, 0.0f, 0.0f), Vector3(1.0f));
+    ASSERT_TRUE(Cast(Vector3(0.0f), kRight));
+    EXPECT_EQ(hit.collider, near);
+    EXPECT_NEAR(hit.distance, 4.5f, 1e-3f);
+    EXPECT_NEAR(hit.point.x, 4.5f, 1e-3f);
+    EXPECT_NEAR(hit.normal.x, -1.0f, 1e-3f);
+    EXPECT_EQ(hit.transform(), &near->transform());
+    EXPECT_EQ(hit.rigidbody(), nullptr);
+
+    ASSERT_TRUE(Cast(Vector3(20.0f, 0.0f, 0.0f), -kRight));
+    EXPECT_EQ(hit.collider, far) << "from the other side the other box is nearer";
+}
+
+TEST_F(RaycastTest, IgnoresLayersOutsideItsMask) {
+    auto* near = StaticBox("Near", Vector3(5.0f, 0.0f, 0.0f), Vector3(1.0f));
+    auto* far = StaticBox("Far", Vector3(10.0f, 0.0f, 0.0f), Vector3(1.0f));
+    near->gameObject().SetLayer(8);
+    far->gameObject().SetLayer(9);
+
+    ASSERT_TRUE(Cast(Vector3(0.0f), kRight, 100.0f, 1 << 9));
+    EXPECT_EQ(hit.collider, far);
+    ASSERT_TRUE(Cast(Vector3(0.0f), kRight, 100.0f, (1 << 8) | (1 << 9)));
+    EXPECT_EQ(hit.collider, near);
+    EXPECT_FALSE(Cast(Vector3(0.0f), kRight, 100.0f, 1 << 0));
+    EXPECT_FALSE(hit.collider) << "a miss leaves the hit empty";
+}
+
+TEST_F(RaycastTest, MeetsTriggersOnlyWhenAsked) {
+    auto* zone = StaticBox("Zone", Vector3(5.0f, 0.0f, 0.0f), Vector3(1.0f));
+    zone->SetIsTrigger(true);
+    auto* wall = StaticBox("Wall", Vector3(10.0f, 0.0f, 0.0f), Vector3(1.0f));
+    ASSERT_TRUE(Cast(Vector3(0.0f), kRight));
+    EXPECT_EQ(hit.collider, wall);
+    ASSERT_TRUE(Cast(Vector3(0.0f), kRight, Physics::kInfinity, Physics::kAllLayers, true));
+    EXPECT_EQ(hit.collider, zone);
+}
+
+TEST_F(RaycastTest, DoesNotMeetTheColliderItStartsInside) {
+    // A fighter's punch rays start inside its own capsule.
+    GameObject* fighter = Object("Fighter", Vector3(0.0f));
+    auto* capsule = fighter->AddComponent<engine::CapsuleCollider>();
+    capsule->SetCenter(Vector3(0.0f, 1.0f, 0.0f));
+    fighter->AddComponent<engine::Rigidbody>()->SetIsKinematic(true);
+    auto* other = StaticBox("Other", Vector3(2.0f, 1.0f, 0.0f), Vector3(1.0f));
+    ASSERT_TRUE(Cast(Vector3(0.0f, 1.0f, 0.0f), kRight, 3.0f));
+    EXPECT_EQ(hit.collider, other);
+    EXPECT_NEAR(hit.distance, 1.5f, 1e-3f);
+}
+
+TEST_F(RaycastTest, StopsAtItsLength) {
+    StaticBox("Box", Vector3(5.0f, 0.0f, 0.0f), Vector3(1.0f));
+    EXPECT_FALSE(Cast(Vector3(0.0f), kRight, 4.4f));
+    EXPECT_TRUE(Cast(Vector3(0.0f), kRight, 4.6f));
+    EXPECT_TRUE(Cast(Vector3(0.0f), kRight * 0.01f, 4.6f)) << "the direction need not be a unit vector";
+}
+
+TEST_F(RaycastTest, DoesNotMeetADisabledColliderOrAnInactiveObject) {
+    auto* disabled = StaticBox("Disabled", Vector3(3.0f, 0.0f, 0.0f), Vector3(1.0f));
+    auto* hidden = StaticBox("Hidden", Vector3(6.0f, 0.0f, 0.0f), Vector3(1.0f));
+    auto* wall = StaticBox("Wall", Vector3(9.0f, 0.0f, 0.0f), Vector3(1.0f));
+    disabled->SetEnabled(false);
+    hidden->gameObject().SetActive(false);
+    ASSERT_TRUE(Cast(Vector3(0.0f), kRight));
+    EXPECT_EQ(hit.collider, wall);
+
+    disabled->SetEnabled(true);
+    ASSERT_TRUE(Cast(Vector3(0.0f), kRight));
+    EXPECT_EQ(hit.collider, disabled) << "enabled again, it is met at once";
+}
+
+TEST_F(RaycastTest, SeesCollidersWhereCodeJustPutThem) {
+    auto* box = StaticBox("Box", Vector3(5.0f, 0.0f, 0.0f), Vector3(1.0f));
+    engine::Rigidbody* ball = SphereBody("Ball", Vector3(0.0f, 5.0f, 0.0f));
+    StepPhysics(1);
+    box->transform().SetPosition(Vector3(0.0f, 0.0f, 5.0f));
+    ball->transform().SetPosition(Vector3(3.0f, 0.0f, 0.0f));
+    ASSERT_TRUE(Cast(Vector3(0.0f), kRight));
+    EXPECT_EQ(hit.rigidbody(), ball);
+    EXPECT_NEAR(hit.distance, 2.5f, 1e-3f);
+    ASSERT_TRUE(Cast(Vector3(0.0f), Vector3(0.0f, 0.0f, 1.0f)));
+    EXPECT_EQ(hit.collider, box);
+}
+
+TEST_F(RaycastTest, JudgesEachColliderOfABodyByItsOwnLayer) {
+    GameObject* root = Object("Body", Vector3(0.0f, 10.0f, 0.0f));
+    root->AddComponent<engine::Rigidbody>()->SetIsKinematic(true);
+    GameObject* head = Object("Head", Vector3(4.0f, 10.0f, 0.0f), root);
+    GameObject* tail = Object("Tail", Vector3(8.0f, 10.0f, 0.0f), root);
+    head->AddComponent<engine::BoxCollider>();
+    auto* tailBox = tail->AddComponent<engine::BoxCollider>();
+    head->SetLayer(3);
+    tail->SetLayer(4);
+    ASSERT_TRUE(Cast(Vector3(0.0f, 10.0f, 0.0f), kRight, 50.0f, 1 << 4));
+    EXPECT_EQ(hit.collider, tailBox);
+    EXPECT_EQ(hit.rigidbody(), root->GetComponent<engine::Rigidbody>());
+    EXPECT_NEAR(hit.distance, 7.5f, 1e-3f);
+}
+
+TEST_F(RaycastTest, BadRaysFindNothing) {
+    StaticBox("Box", Vector3(5.0f, 0.0f, 0.0f), Vector3(1.0f));
+    EXPECT_FALSE(Cast(Vector3(0.0f), Vector3(0.0f)));
+    EXPECT_FALSE(Cast(Vector3(0.0f), kRight, 0.0f));
+    EXPECT_FALSE(Cast(Vector3(0.0f), kRight, -5.0f));
+    EXPECT_FALSE(Cast(Vector3(NAN, 0.0f, 0.0f), kRight));
+    EXPECT_FALSE(Cast(Vector3(0.0f), kRight, 100.0f, 0));
+}
+
+TEST(RaycastWithoutPhysicsTest, ASceneWithoutCollidersFindsNothing) {
+    engine::HeadlessRunner runner;
+    RaycastHit hit;
+    EXPECT_FALSE(Physics::Raycast(runner.scene(), Vector3(0.0f), kRight, 10.0f, Physics::kAllLayers, hit));
+}
+
+struct ShapeCase {
+    const char* Name;
+    std::function<void(GameObject&)> AddShape;
+    float Distance;  // from (0, 0, 0) along +x, the shape sitting at x = 5
+};
+
+class RaycastShapeTest : public RaycastTest, public ::testing::WithParamInterface<ShapeCase> {};
+
+TEST_P(RaycastShapeTest, MeetsTheSurfaceOfEachShape) {
+    GameObject* object = Object("Shape", Vector3(5.0f, 0.0f, 0.0f));
+    GetParam().AddShape(*object);
+    ASSERT_TRUE(Cast(Vector3(0.0f), kRight, 20.0f));
+    EXPECT_NEAR(hit.distance, GetParam().Distance, 2e-3f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, RaycastShapeTest,
+    ::testing::Values(
+        ShapeCase{"Box", [](GameObject& o) { o.AddComponent<engine::BoxCollider>()->SetSize(Vector3(2.0f)); }, 4.0f},
+        ShapeCase{"Sphere", [](GameObject& o) { o.AddComponent<engine::SphereCollider>()->SetRadius(1.5f); }, 3.5f},
+        ShapeCase{"CapsuleAcross",
+                  [](GameObject& o) { o.AddComponent<engine::CapsuleCollider>()->SetRadius(0.25f); }, 4.75f},
+        ShapeCase{"CapsuleAlong",
+                  [](GameObject& o) {
+                      auto* capsule = o.AddComponent<engine::CapsuleCollider>();
+                      capsule->SetDirection(engine::CapsuleCollider::Axis::X);
+                      capsule->SetHeight(3.0f);
+                  },
+                  3.5f},
+        ShapeCase{"OffsetCentre",
+                  [](GameObject& o) {
+                      auto* box = o.AddComponent<engine::BoxCollider>();
+                      box->SetCenter(Vector3(-1.0f, 0.0f, 0.0f));
+                  },
+                  3.5f},
+        ShapeCase{"TurnedBox",
+                  [](GameObject& o) {
+                      o.transform().SetRotation(engine::math::Euler(0.0f, 45.0f, 0.0f));
+                      o.AddComponent<engine::BoxCollider>();
+                  },
+                  5.0f - 0.70710678f},
+        ShapeCase{"ScaledSphere",
+                  [](GameObject& o) {
+                      o.transform().SetLocalScale(Vector3(1.0f, 3.0f, 1.0f));
+                      o.AddComponent<engine::SphereCollider>();
+                  },
+                  3.5f}),
+    [](const ::testing::TestParamInfo<ShapeCase>& info) { return std::string(info.param.Name); });
+
+}  // namespace
+}  // namespace physics_test
