@@ -6,6 +6,7 @@
 #include "framework/core/ConfigAssetLoaders.h"
 #include "framework/core/GameConfig.h"
 #include "framework/core/GameSettings.h"
+#include "game/scene/GameAssets.h"
 
 namespace brawl {
 
@@ -18,6 +19,7 @@ bool LoadConfiguration(const CommandLine& commandLine, std::ostream& err) {
     CopperleafSDK::RegisterConfigAssetLoaders();
     const bool found = CopperleafSDK::GameConfig::Instance() != nullptr &&
                        CopperleafSDK::GameSettings::Instance() != nullptr;
+    GameAssets::Load();
     engine::AssetOverrides::ReportUnmatched();
 
     const int errors = engine::AssetReport::ErrorCount();

@@ -1,5 +1,6 @@
 #include "app/SimCommand.h"
 
+#include "app/LevelSim.h"
 #include "app/NumberArgument.h"
 #include "engine/app/HeadlessRunner.h"
 #include "engine/core/Log.h"
@@ -22,6 +23,10 @@ std::string ParseSimOptions(const std::vector<std::string>& args, SimOptions& ou
             if (!hasValue || !ParseWholeNumber(args[++i], 1, 100'000'000, out.Frames)) {
                 return "--frames takes a whole number from 1 to 100000000";
             }
+        } else if (word == "--levels") {
+            if (!hasValue || !ParseWholeNumber(args[++i], 1, 1'000'000, out.Levels)) {
+                return "--levels takes a whole number from 1 to 1000000";
+            }
         } else if (word == "--seed") {
             long long seed = 0;
             if (!hasValue || !ParseWholeNumber(args[++i], 0LL, 0x7FFFFFFFFFFFFFFFLL, seed)) {
@@ -39,7 +44,13 @@ int RunSim(const SimOptions& options, std::ostream& out) {
     const auto wallStart = std::chrono::steady_clock::now();
     engine::HeadlessRunner runner(options.Seed);
     MainScene::Build(runner.scene());
-    runner.Step(options.Frames);
+    int levels = 0;
+    if (options.Levels > 0) {
+        levels = PlayLevels(runner, options, out);
+    } else {
+        runner.Step(options.Frames);
+    }
+    const int frames = runner.Frames();
     const double wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     const double gameSeconds = engine::Time::GameTime();
     runner.Shutdown();
@@ -47,7 +58,8 @@ int RunSim(const SimOptions& options, std::ostream& out) {
     if (options.Json) {
         nlohmann::ordered_json summary = {
             {"summary", true},
-            {"frames", options.Frames},
+            {"levels", levels},
+            {"frames", frames},
             {"seed", options.Seed},
             {"game_seconds", gameSeconds},
             {"wall_seconds", wallSeconds},
@@ -55,7 +67,7 @@ int RunSim(const SimOptions& options, std::ostream& out) {
         };
         out << summary.dump() << '\n';
     } else {
-        out << "simulated " << options.Frames << " frames (" << gameSeconds << " s of game time) in " << wallSeconds
+        out << "simulated " << levels << " levels, " << frames << " frames (" << gameSeconds << " s of game time) in " << wallSeconds
             << " s\n";
     }
     return 0;

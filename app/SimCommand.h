@@ -7,7 +7,9 @@
 namespace brawl {
 
 struct SimOptions {
-    int Frames = 600;
+    int Frames = 600;   // without --levels: how many frames to run
+    int Levels = 0;     // with --levels: how many levels to play through
+    float LevelSeconds = 3.0f;
     unsigned long long Seed = 1;
     bool Json = false;
 };

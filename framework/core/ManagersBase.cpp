@@ -3,7 +3,9 @@
 #include "framework/core/Managers.h"
 
 #include "engine/core/GameObject.h"
+#include "framework/services/PoolManager.h"
 #include "framework/storage/StorageManager.h"
+#include "game/level/GameManager.h"
 
 namespace CopperleafSDK {
 namespace {
@@ -14,8 +16,9 @@ void FillIfEmpty(engine::Ref<T>& field, engine::GameObject& root) {
 }  // namespace
 
 void ManagersBase::Reset() {
-    // The other managers join this list as they are built.
     FillIfEmpty(Storage, gameObject());
+    FillIfEmpty(GameManager, gameObject());
+    FillIfEmpty(PoolManager, gameObject());
 }
 
 }  // namespace CopperleafSDK

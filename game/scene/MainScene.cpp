@@ -5,7 +5,10 @@
 #include "framework/core/LoadingManager.h"
 #include "framework/core/Managers.h"
 #include "framework/core/UIManager.h"
+#include "framework/services/PoolManager.h"
 #include "framework/storage/StorageManager.h"
+#include "game/level/GameManager.h"
+#include "game/scene/MainSceneData.h"
 
 #include <algorithm>
 #include <functional>
@@ -14,32 +17,46 @@
 
 namespace {
 
+using engine::GameObject;
+
 struct ManagerSlot {
     std::string Name;
-    std::function<engine::Component*(engine::GameObject&)> Add;
+    std::function<engine::Component*(GameObject&)> Add;
 };
 
 template <typename T>
 ManagerSlot Slot(std::string name) {
-    return {std::move(name), [](engine::GameObject& object) -> engine::Component* { return object.AddComponent<T>(); }};
+    return {std::move(name), [](GameObject& object) -> engine::Component* { return object.AddComponent<T>(); }};
+}
+
+// Set up as the editor would have stored it: configured, with its copies already made.
+engine::Component* AddPrebakedPools(GameObject& i_Object, const MainSceneData& i_Data) {
+    auto* pools = i_Object.AddComponent<CopperleafSDK::PoolManager>();
+    pools->PoolItemsDefinition = i_Data.PoolManager.PoolItemsDefinition;
+    pools->RemoveHolders();
+    pools->CreateHolders();
+    return pools;
 }
 
 }  // namespace
 
 void MainScene::Build(engine::Scene& scene) {
     using namespace CopperleafSDK;
-    engine::GameObject* root = scene.CreateGameObject("Managers");
+    const MainSceneData data = MainSceneData::Load();
+    GameObject* root = scene.CreateGameObject("Managers");
     auto* managers = root->AddComponent<Managers>();
 
     std::vector<ManagerSlot> slots = {
         Slot<StorageManager>("StorageManager"),
+        Slot<GameManager>("GameManager"),
+        {"PoolManager", [&](GameObject& object) { return AddPrebakedPools(object, data); }},
         Slot<UIManager>("UIManager"),
         Slot<LoadingManager>("LoadingManager"),
     };
-    // Each child is made and activated in the start-up order: lower values first.
-    std::vector<std::pair<int, engine::GameObject*>> made;
+    // Each child is made inactive, then activated in the start-up order: lower values first.
+    std::vector<std::pair<int, GameObject*>> made;
     for (ManagerSlot& slot : slots) {
-        engine::GameObject* child = scene.CreateGameObject(slot.Name, &root->transform());
+        GameObject* child = scene.CreateGameObject(slot.Name, &root->transform());
         child->SetActive(false);
         made.emplace_back(slot.Add(*child)->ExecutionOrder(), child);
     }

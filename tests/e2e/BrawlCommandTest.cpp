@@ -108,7 +108,7 @@ TEST_F(BrawlCommandTest, SimBuildsTheSceneAndPrintsOneJsonSummary) {
     EXPECT_NEAR(summary["game_seconds"].get<double>(), 2.0, 1e-4);
     EXPECT_TRUE(fs::exists(Data() / "prefs.sqlite"));
     EXPECT_NE(Slurp(Data() / "logs" / "brawl.log")
-                  .find("[MainScene] Managers started in order: StorageManager, UIManager, LoadingManager"),
+                  .find("[MainScene] Managers started in order: StorageManager, GameManager, PoolManager, UIManager, LoadingManager"),
               std::string::npos);
 }
 

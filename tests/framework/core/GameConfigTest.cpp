@@ -35,16 +35,15 @@ TEST_F(GameConfigTest, TheShippedFileLoadsWithNoErrorAndNoWarning) {
     EXPECT_EQ(AssetReport::WarningCount(), 0);
 }
 
-TEST_F(GameConfigTest, TheShippedFileHoldsTheDefaultsBesideItsAuthoredCameraPoses) {
+TEST_F(GameConfigTest, TheShippedFileWritesOutEveryFieldOfEveryGroupAsLoaded) {
     brawl_tests::ShippedAssets shipped;
     GameConfig* shippedConfig = GameConfig::Instance();
     ASSERT_NE(shippedConfig, nullptr);
-    Json written = JsonWriter::Write(*shippedConfig);
-    EXPECT_FALSE(written["Camera"]["CameraPositions"]["CameraPositions"].empty());
-    written["Camera"]["CameraPositions"]["CameraPositions"] = Json::array();
-
-    GameConfig defaults;
-    EXPECT_EQ(written, JsonWriter::Write(defaults));
+    const std::optional<Json> file = engine::AssetDatabase::LoadJson("config/GameConfig.json");
+    ASSERT_TRUE(file.has_value());
+    // Every field the game reads is authored in the file, and every authored value was taken.
+    EXPECT_EQ(JsonWriter::Write(*shippedConfig), *file);
+    EXPECT_FALSE((*file)["Camera"]["CameraPositions"]["CameraPositions"].empty());
 }
 
 TEST_F(GameConfigTest, GroupsComeInTheirOrder) {

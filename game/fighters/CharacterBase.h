@@ -1,0 +1,157 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/physics/RaycastHit.h"
+#include "framework/core/AttackSettings.h"
+#include "framework/core/MouvementSettings.h"
+#include "game/fighters/eAnimationEvent.h"
+#include "game/fighters/eAnimator.h"
+
+#include <memory>
+#include <vector>
+
+namespace CopperleafSDK {
+class GameConfig;
+enum class eGameState;
+}  // namespace CopperleafSDK
+
+namespace engine {
+class Animator;
+class Collider;
+class Material;
+class Rigidbody;
+struct Collision;
+}  // namespace engine
+
+class AnimatorEventListner;
+class Character;
+class RagdollController;
+
+// What every fighter shares, the player's and the bots': state, lifecycle in and out of the pool,
+// the animator helpers and the step that walks along the facing while steering toward a direction.
+// Who decides where to go and when to punch is the subclass's business.
+//
+// The references marked "template" are set by the fighter's template; the rest is runtime state.
+class CharacterBase : public engine::Component {
+public:
+    // template
+    engine::Ref<RagdollController> m_Ragdoll;
+    engine::Ref<engine::Collider> m_Collider;
+    engine::Ref<engine::Rigidbody> m_Body;
+    engine::Ref<engine::Animator> m_CharacterAnimator;
+    // Found among the children on activation when the template leaves it empty.
+    engine::Ref<::Character> Character;
+    // template; relays the animation events, not read here
+    engine::Ref<AnimatorEventListner> m_EventListner;
+
+    // Units per second of the last movement step; the controllers feed it to "RunSpeed".
+    float CurrentSpeed = 0.0f;
+    bool IsDead = false;
+
+protected:
+    int m_HealthPoints = 0;
+    int m_MaxHealth = 200;
+    float m_PunchCharge = 0.0f;
+    float m_HandScaleR = 0.0f;
+    float m_HandScaleL = 0.0f;
+    bool m_IsPunching = false;
+    bool m_IsChargingPunch = false;
+    float m_knockdownTime = 0.0f;  // seconds; above 0 means knocked out
+
+public:
+    // The fighter's colour; its name is the tag of the pick-ups it may collect.
+    std::shared_ptr<engine::Material> CharacterMaterial;
+
+protected:
+    engine::Vector3 m_DummyTargetPos{0.0f};
+    engine::Vector3 m_DummyDeltaMove{0.0f};
+    engine::Quaternion m_DummyTargetRotation{0.0f, 0.0f, 0.0f, 0.0f};
+    float m_DummyAngle = 0.0f;          // degrees still to turn at the last turn step
+    float m_DummyRotationSpeed = 0.0f;  // degrees per second used at the last turn step
+    bool m_UseRightArm = false;
+    std::vector<engine::Ref<CharacterBase>> m_EnemiesInRange;
+    float m_Angle = 0.0f;
+    engine::Vector3 m_CastDirection{0.0f};
+    engine::RaycastHit m_Hit;
+
+public:
+    // template: the layers the punch rays test
+    int m_LayerMask = 0;
+
+    // Read at every use, so an edit of the configuration takes effect at once.
+    virtual const CopperleafSDK::MouvementSettings& MouvementsSettings() const;
+    virtual const CopperleafSDK::AttackSettings& AttackSettings() const;
+
+    float PunchCharge() const { return m_PunchCharge; }
+    // Overall growth in 0..1.
+    float TotalScale() const { return (m_HandScaleR + m_HandScaleL) * 0.5f; }
+    bool IsPunching() const { return m_IsPunching; }
+    bool IsChargingPunch() const { return m_IsChargingPunch; }
+    bool IsKnockedOut() const { return m_knockdownTime > 0.0f; }
+
+protected:
+    void OnEnable() override;
+
+public:
+    virtual void GameManager_OnGameStateChange();
+
+protected:
+    void OnDisable() override;
+    void Update() override;
+
+public:
+    virtual void UpdateSkinSelection();
+    // Back to a fresh fighter: alive, upright, animated, collidable, no growth, full health.
+    virtual void ResetCharacter();
+    // The level is over: reset, and the subclasses hand the fighter back to its pool.
+    virtual void ResetCharacterAndRequeue();
+    virtual void RecieveDamage(int i_Damage, float i_PunchCharge, CharacterBase* i_Source, float i_PushBackStrength);
+    virtual void HitSomeone(CharacterBase* i_Target, float i_PunchCharge);
+    virtual void Die();
+    virtual void RevivePlayer();
+    virtual void StartChargingPunch();
+    virtual void ChargingPunch();
+    virtual void EndChargingPunch();
+    virtual void Punch();
+    virtual void PunchStart();
+    virtual void PunchImpact();
+    virtual void PunchEnd();
+    virtual void AnimationEventListener(eAnimationEvent i_Event);
+    virtual void ScaleUp();
+    virtual void ScaleDown();
+
+    // Stops a punch or charge at once: flags and charge cleared, the animator back to its start.
+    void CancelPunchCharge();
+    void PunchCharactersInRange();
+    bool RaycastForAutoPunch();
+    void RaycastTest();
+    void OnTriggerEnter(engine::Collider& other) override;
+    // Also reached through the relays on the animated model and the ragdoll bones.
+    void OnCollisionEnter(const engine::Collision& collision) override;
+
+    // One movement step along the facing, then one turn step toward i_Direction. Physics step only.
+    void MoveAndRotatePlayer(const engine::Vector3& i_Direction);
+    void MovePlayer();
+    // Along i_Direction as given (not normalised) instead of the facing.
+    void MovePlayer(const engine::Vector3& i_Direction);
+    // Turns faster the more is left to turn, never past i_Direction; a zero direction does nothing.
+    void RotatePlayer(const engine::Vector3& i_Direction);
+
+    void Animate(eAnimator i_Animation, bool i_Bool);
+    void Animate(eAnimator i_Animation, float i_Float);
+    void Animate(eAnimator i_Animation);  // fires the trigger
+    void Animate(eAnimator i_Animation, int i_Int);
+    void AnimatorSetLayerWeight(int i_LayerIndex, float i_Value);
+
+protected:
+    // The configuration asset, or its defaults when none is loaded (GameConfig reports that).
+    static const CopperleafSDK::GameConfig& Config();
+    // Idle when there is no game-flow manager.
+    static CopperleafSDK::eGameState GameState();
+
+private:
+    void ResetTrigger(eAnimator i_Trigger);
+    void MoveBodyBy(const engine::Vector3& i_Delta);
+};

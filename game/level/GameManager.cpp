@@ -1,0 +1,49 @@
+#include "game/level/GameManager.h"
+
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "framework/core/GameConfig.h"
+#include "framework/storage/StorageManager.h"
+#include "game/level/Level.h"
+
+using CopperleafSDK::GameConfig;
+using CopperleafSDK::StorageManager;
+
+void GameManager::OnCreatedEvent() {
+    // Play resumes at the furthest level reached.
+    StorageManager::SetCurrentLevel(StorageManager::HighScoreLevel());
+    engine::Time::SetTargetFrameRate(60);
+}
+
+void GameManager::LevelLoaded() {
+    GameManagerBase::LevelLoaded();
+    PlayerKillCount = 0;
+    if (engine::GameObject* previous = m_CurrentLevelInstance.Get()) scene().Destroy(previous);
+    m_CurrentLevelInstance.Reset();
+    CurrentLevel.Reset();
+
+    const GameConfig* config = GameConfig::Instance();
+    const std::optional<std::string> levelTemplate = config ? config->Levels.CurrentLevel() : std::nullopt;
+    if (!levelTemplate) return;
+    // Building the copy activates the level, which takes its fighters from the pools at once.
+    engine::GameObject* instance = scene().Instantiate(*levelTemplate);
+    if (!instance) return;
+    m_CurrentLevelInstance = instance;
+    CurrentLevel = instance->GetComponent<Level>();
+}
+
+void GameManager::LevelCompleted() {
+    GameManagerBase::LevelCompleted();
+    StorageManager::SetCurrentLevel(StorageManager::CurrentLevel() + 1);
+    OnLevelEnded.Raise();
+}
+
+void GameManager::LevelFailed() {
+    GameManagerBase::LevelFailed();
+    OnLevelEnded.Raise();
+}
+
+void GameManager::LevelInstanciated(Level* i_Level) {
+    CurrentLevel = i_Level;
+    LevelLoadComplete();
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "framework/flow/GameManagerBase.h"
+
+class Level;
+
+// The game's flow manager: builds the level of the stored counter and advances it on a win.
+class GameManager : public CopperleafSDK::GameManagerBase {
+public:
+    engine::Ref<engine::GameObject> m_CurrentLevelInstance;
+    engine::Ref<Level> CurrentLevel;
+    // Fighters the player has knocked out of this level.
+    int PlayerKillCount = 0;
+
+    // After a level is completed, or failed with a continue still possible.
+    static inline CopperleafSDK::LevelEvent OnLevelEnded;
+
+    void LevelLoaded() override;
+    void LevelCompleted() override;
+    void LevelFailed() override;
+    void LevelInstanciated(Level* i_Level);
+
+protected:
+    void OnCreatedEvent() override;
+};

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+
+#include <vector>
+
+class CharacterBase;
+class CharacterSpot;
+class Dumbell;
+class Enemy;
+class Player;
+
+// One arena: places the fighters on its spots from the pools, colours the dumbbells and tells
+// game flow when one fighter is left (won) or the player fell (lost).
+class Level : public engine::Component {
+public:
+    engine::Ref<::Player> Player;
+    std::vector<engine::Ref<CharacterBase>> Characters;
+    std::vector<engine::Ref<CharacterBase>> AliveCharacters;
+    // Fighters, the player included, per pass through the level list.
+    std::vector<int> EnmiesPerLoop{2, 4};
+    std::vector<engine::Ref<Dumbell>> m_Dumbells;
+    std::vector<engine::Ref<CharacterSpot>> m_Spots;
+
+    int AliveCharacterCount() const { return static_cast<int>(AliveCharacters.size()); }
+
+    void EnemyDied(::Enemy* i_Enemy);
+    void PlayerDied();
+    engine::Vector3 GetPlayerStartPos() const;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void LevelStarted() {}
+    void LoadCharacters();
+    void SetupDumbleColors();
+    void LevelFinished();
+};

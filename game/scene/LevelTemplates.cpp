@@ -1,0 +1,107 @@
+#include "game/scene/LevelTemplates.h"
+
+#include "engine/assets/AssetDatabase.h"
+#include "engine/assets/AssetReport.h"
+#include "engine/assets/JsonReader.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Templates.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/fighters/eTags.h"
+#include "game/level/CharacterSpot.h"
+#include "game/level/Dumbell.h"
+#include "game/level/Level.h"
+#include "game/scene/Layers.h"
+
+#include <algorithm>
+#include <filesystem>
+
+namespace {
+
+using engine::GameObject;
+
+GameObject& AddBox(GameObject& i_Root, const std::string& i_Name, const ArenaBox& i_Box, const char* i_Tag,
+                   bool i_Visible) {
+    GameObject* box = i_Root.scene().CreateGameObject(i_Name, &i_Root.transform());
+    box->SetTag(i_Tag);
+    box->SetLayer(Layers::k_Arena);
+    box->transform().SetLocalPosition(i_Box.Position);
+    box->transform().SetLocalEulerAngles(i_Box.Rotation);
+    // A unit box scaled to size, so that the shape and the mesh agree.
+    box->transform().SetLocalScale(i_Box.Size);
+    box->AddComponent<engine::BoxCollider>();
+    if (i_Visible) {
+        box->AddComponent<engine::MeshRenderer>(engine::Mesh::Primitive(engine::PrimitiveMesh::Box),
+                                                engine::MaterialLibrary::Get(i_Box.Material));
+    }
+    return *box;
+}
+
+void AddDumbell(GameObject& i_Root, Level& i_Level, int i_Index, const engine::Vector3& i_Position) {
+    GameObject* dumbell = i_Root.scene().CreateGameObject("Dumbell " + std::to_string(i_Index), &i_Root.transform());
+    dumbell->transform().SetLocalPosition(i_Position);
+    // The first child carries the trigger; its tag becomes the colour's name.
+    GameObject* pickup = i_Root.scene().CreateGameObject("Pickup", &dumbell->transform());
+    pickup->SetLayer(Layers::k_Pickups);
+    auto* trigger = pickup->AddComponent<engine::SphereCollider>();
+    trigger->SetRadius(0.6f);
+    trigger->SetIsTrigger(true);
+    GameObject* view = i_Root.scene().CreateGameObject("View", &dumbell->transform());
+    view->transform().SetLocalScale({0.7f, 0.3f, 0.3f});
+    view->transform().SetLocalPosition({0.0f, 0.3f, 0.0f});
+    auto* renderer = view->AddComponent<engine::MeshRenderer>(engine::Mesh::Primitive(engine::PrimitiveMesh::Capsule));
+    auto* component = dumbell->AddComponent<Dumbell>();
+    component->m_MeshView = renderer;
+    i_Level.m_Dumbells.emplace_back(component);
+}
+
+void Build(const LevelTemplateData& i_Data, GameObject& i_Root) {
+    auto* level = i_Root.AddComponent<Level>();
+    level->EnmiesPerLoop = i_Data.EnmiesPerLoop;
+    for (std::size_t i = 0; i < i_Data.Ground.size(); ++i) {
+        AddBox(i_Root, "Ground " + std::to_string(i), i_Data.Ground[i], ToString(eTags::Ground), true);
+    }
+    for (std::size_t i = 0; i < i_Data.Obstacles.size(); ++i) {
+        AddBox(i_Root, "Obstacle " + std::to_string(i), i_Data.Obstacles[i], ToString(eTags::Tile), true);
+    }
+    AddBox(i_Root, "Out", i_Data.Out, ToString(eTags::Out), false);
+    for (std::size_t i = 0; i < i_Data.Spots.size(); ++i) {
+        GameObject* spot = i_Root.scene().CreateGameObject("Spot " + std::to_string(i), &i_Root.transform());
+        spot->transform().SetLocalPosition(i_Data.Spots[i]);
+        level->m_Spots.emplace_back(spot->AddComponent<CharacterSpot>());
+    }
+    for (std::size_t i = 0; i < i_Data.Dumbells.size(); ++i) {
+        AddDumbell(i_Root, *level, static_cast<int>(i), i_Data.Dumbells[i]);
+    }
+}
+
+}  // namespace
+
+void LevelTemplates::Register(const LevelTemplateData& i_Data) {
+    engine::Templates::Register(i_Data.Name, [data = i_Data](GameObject& root) { Build(data, root); });
+}
+
+std::vector<std::string> LevelTemplates::RegisterAll() {
+    namespace fs = std::filesystem;
+    std::vector<fs::path> files;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(engine::AssetDatabase::Root() / "levels", error)) {
+        if (entry.path().extension() == ".json") files.push_back(entry.path());
+    }
+    std::sort(files.begin(), files.end());
+    std::vector<std::string> names;
+    for (const fs::path& file : files) {
+        const std::string assetPath = "levels/" + file.filename().string();
+        std::optional<engine::Json> json = engine::AssetDatabase::LoadJson(assetPath);
+        if (!json) continue;
+        LevelTemplateData data;
+        engine::JsonReader reader(engine::AssetDatabase::DisplayPath(assetPath));
+        reader.Read(*json, data);
+        if (data.Name.empty()) data.Name = file.stem().string();
+        Register(data);
+        names.push_back(data.Name);
+    }
+    return names;
+}

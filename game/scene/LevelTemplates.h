@@ -1,0 +1,16 @@
+#pragma once
+
+#include "game/level/LevelTemplateData.h"
+
+#include <string>
+#include <vector>
+
+// The arenas: each file of assets/levels becomes a template of the same name that builds the
+// level's floor, walls, "Out" zone, spawn spots and dumbbells under a `Level` component.
+class LevelTemplates {
+public:
+    // Registers every level file; returns the names, in file-name order. Broken files are reported
+    // through the asset report and skipped.
+    static std::vector<std::string> RegisterAll();
+    static void Register(const LevelTemplateData& i_Data);
+};
