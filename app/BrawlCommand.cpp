@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
+#include "platform/DataFolder.h"
 
 #include <iostream>
 #include <memory>
@@ -58,6 +59,7 @@ int RunBrawlCommand(int argc, char** argv) {
     }
 
     const std::filesystem::path dataFolder = ResolveDataFolder(commandLine.DataDir);
+    platform::DataFolder::Set(dataFolder);
     engine::Log::OpenFile(dataFolder / "logs" / "brawl.log");
     // Standard output carries results; routine lines go to the log file only.
     engine::Log::SetConsoleLevel(engine::LogLevel::Warning);

@@ -7,6 +7,7 @@
 #include "framework/core/GameConfig.h"
 #include "framework/core/GameSettings.h"
 #include "game/scene/GameAssets.h"
+#include "platform/ads/SimulatedAdsSettings.h"
 
 namespace brawl {
 
@@ -20,6 +21,7 @@ bool LoadConfiguration(const CommandLine& commandLine, std::ostream& err) {
     const bool found = CopperleafSDK::GameConfig::Instance() != nullptr &&
                        CopperleafSDK::GameSettings::Instance() != nullptr;
     GameAssets::Load();
+    platform::SimulatedAdsSettings::Asset();
     engine::AssetOverrides::ReportUnmatched();
 
     const int errors = engine::AssetReport::ErrorCount();

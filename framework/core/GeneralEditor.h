@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/util/Utils.h"
+
 #include <string>
 
 namespace CopperleafSDK {
@@ -14,6 +16,9 @@ public:
     std::string DefaultIcon;  // sprite name
     std::string GameIcon;     // sprite name
     std::string GooglePlayId;  // the application's store identifier
+
+    // The game's own store page.
+    void OpenAppStoreURL() const { Utils::OpenUrlStore(GooglePlayId, ""); }
 
     template <class V>
     void Visit(V& v) {

@@ -3,6 +3,8 @@
 #include "framework/core/Managers.h"
 
 #include "engine/core/GameObject.h"
+#include "framework/ads/AdsManager.h"
+#include "framework/analytics/AnalyticsManager.h"
 #include "framework/services/PoolManager.h"
 #include "framework/storage/StorageManager.h"
 #include "game/level/GameManager.h"
@@ -16,6 +18,8 @@ void FillIfEmpty(engine::Ref<T>& field, engine::GameObject& root) {
 }  // namespace
 
 void ManagersBase::Reset() {
+    FillIfEmpty(Ads, gameObject());
+    FillIfEmpty(Analytics, gameObject());
     FillIfEmpty(Storage, gameObject());
     FillIfEmpty(GameManager, gameObject());
     FillIfEmpty(PoolManager, gameObject());

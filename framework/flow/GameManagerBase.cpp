@@ -1,6 +1,7 @@
 #include "framework/flow/GameManagerBase.h"
 
 #include "engine/core/Log.h"
+#include "framework/ads/AdsManager.h"
 #include "framework/core/GameConfig.h"
 #include "framework/core/GameSettings.h"
 #include "game/level/GameManager.h"
@@ -31,6 +32,12 @@ void GameManagerBase::Start() { ResetGame(); }
 
 void GameManagerBase::ResetGame() {
     DebugLog("ResetGame");
+    // After a win or a loss without continue; a declined revive (GamePreOver) shows none.
+    const AdSettingsEditor* ads = m_AdSettings();
+    if (ads && ((m_GameState == eGameState::Completed && ads->ShowInterestialsOnLevelCompleted) ||
+                (m_GameState == eGameState::GameOver && ads->ShowInterestialsOnLevelFailed))) {
+        if (AdsManager* manager = AdsManager::Instance()) manager->ConditionalShowInterestials();
+    }
     SetGameState(eGameState::Idle);
     OnLevelReset.Raise();
     LevelLoaded();

@@ -390,7 +390,8 @@ Skin& BuildLook(const LookSpec& i_Look, int i_Index, eItemType i_Type, const Bon
         const PartSpec& part = i_Look.Parts[i];
         GameObject& bone = boneOf(part);
         GameObject& parent = &bone == &mainBone ? *node : bone;
-        const std::string name = std::string(i_Look.Name) + (i == 0 ? "" : " " + std::to_string(i));
+        std::string name(i_Look.Name);
+        if (i != 0) name.append(" ").append(std::to_string(i));
         GameObject& mesh = AddMesh(parent, name, part.Mesh, part.Position, part.Scale, part.Material, part.Euler);
         if (i == 0) {
             skin->m_SkinnedMesh = mesh.GetComponent<engine::MeshRenderer>();

@@ -2,6 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "framework/ads/AdsManager.h"
+#include "framework/analytics/AnalyticsManager.h"
 #include "framework/core/LoadingManager.h"
 #include "framework/core/Managers.h"
 #include "framework/core/UIManager.h"
@@ -48,6 +50,8 @@ void MainScene::Build(engine::Scene& scene) {
 
     std::vector<ManagerSlot> slots = {
         Slot<StorageManager>("StorageManager"),
+        Slot<AnalyticsManager>("AnalyticsManager"),
+        Slot<AdsManager>("AdsManager"),
         Slot<GameManager>("GameManager"),
         {"PoolManager", [&](GameObject& object) { return AddPrebakedPools(object, data); }},
         Slot<UIManager>("UIManager"),

@@ -46,7 +46,7 @@ protected:
 
     Result Run(const std::vector<std::string>& args) {
         std::string command = "cd " + Quote(BRAWL_SOURCE_DIR) + " && " + Quote(BRAWL_BINARY);
-        for (const auto& arg : args) command += " " + Quote(arg);
+        for (const auto& arg : args) command.append(" ").append(Quote(arg));
         const fs::path out = m_Dir / "stdout";
         const fs::path err = m_Dir / "stderr";
         command += " >" + Quote(out.string()) + " 2>" + Quote(err.string());
@@ -108,7 +108,7 @@ TEST_F(BrawlCommandTest, SimBuildsTheSceneAndPrintsOneJsonSummary) {
     EXPECT_NEAR(summary["game_seconds"].get<double>(), 2.0, 1e-4);
     EXPECT_TRUE(fs::exists(Data() / "prefs.sqlite"));
     EXPECT_NE(Slurp(Data() / "logs" / "brawl.log")
-                  .find("[MainScene] Managers started in order: StorageManager, GameManager, PoolManager, UIManager, LoadingManager"),
+                  .find("[MainScene] Managers started in order: StorageManager, AnalyticsManager, AdsManager, GameManager, PoolManager, UIManager, LoadingManager"),
               std::string::npos);
 }
 

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/assets/Json.h"
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace platform {
+
+// One JSON object per line in a file of the data folder's "analytics" folder. Each line gets
+// "seq" (1, 2, ... continuing after the last line already in the file, so a later run goes on
+// counting) and "time" (game seconds) before its own fields. The file is opened for append on
+// the first line, and again whenever the data folder has changed; every line is flushed at once.
+// A file that cannot be written costs one error line for its folder; its lines are then dropped.
+class JsonLinesFile {
+public:
+    explicit JsonLinesFile(std::string fileName);
+
+    // `fields` is a JSON object; its members follow "seq" and "time" in their order.
+    void Append(const engine::Json& fields);
+
+    // Where the lines go with the current data folder.
+    std::filesystem::path Path() const;
+    // The number the next line will carry; 0 while nothing was opened.
+    long long NextSeq() const { return m_NextSeq; }
+
+private:
+    bool OpenFor(const std::filesystem::path& path);
+    // The largest "seq" in the file (0 for none) and whether its last line is complete.
+    static long long LastSeqIn(const std::filesystem::path& path, bool& endsWithNewline);
+
+    std::string m_FileName;
+    std::filesystem::path m_OpenPath;
+    std::ofstream m_Stream;
+    bool m_Broken = false;  // the file at m_OpenPath could not be written
+    long long m_NextSeq = 0;
+};
+
+}  // namespace platform
