@@ -18,6 +18,9 @@ Scene::Scene() {
 Scene::~Scene() {
     Clear();
     m_Routines.Clear();
+    m_Systems.clear();
+    // Last made, first gone: a later system may lean on an earlier one.
+    while (!m_OwnedSystems.empty()) m_OwnedSystems.pop_back();
     if (g_Active == this) g_Active = nullptr;
 }
 
@@ -137,6 +140,22 @@ void Scene::AddSystem(SceneSystem* system) {
 
 void Scene::RemoveSystem(SceneSystem* system) {
     m_Systems.erase(std::remove(m_Systems.begin(), m_Systems.end(), system), m_Systems.end());
+}
+
+SceneSystem& Scene::AdoptSystem(std::unique_ptr<SceneSystem> system) {
+    SceneSystem& adopted = *system;
+    m_OwnedSystems.push_back(std::move(system));
+    AddSystem(&adopted);
+    return adopted;
+}
+
+void Scene::DropSystem(SceneSystem* system) {
+    RemoveSystem(system);
+    auto it = std::find_if(m_OwnedSystems.begin(), m_OwnedSystems.end(),
+                           [&](const std::unique_ptr<SceneSystem>& owned) { return owned.get() == system; });
+    if (it == m_OwnedSystems.end()) return;
+    std::unique_ptr<SceneSystem> dropped = std::move(*it);
+    m_OwnedSystems.erase(it);
 }
 
 void Scene::Register(Component& component) {

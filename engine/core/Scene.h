@@ -71,6 +71,19 @@ public:
     void RemoveSystem(SceneSystem* system);
     const std::vector<SceneSystem*>& Systems() const { return m_Systems; }
 
+    // Systems the scene owns (one physics world, one tween manager...): adopted once, driven like
+    // the others, and destroyed after every object when the scene goes.
+    SceneSystem& AdoptSystem(std::unique_ptr<SceneSystem> system);
+    // Removes and destroys an owned system.
+    void DropSystem(SceneSystem* system);
+    template <typename T>
+    T* FindOwnedSystem() const {
+        for (const auto& system : m_OwnedSystems) {
+            if (auto* typed = dynamic_cast<T*>(system.get())) return typed;
+        }
+        return nullptr;
+    }
+
     RoutineScheduler& Routines() { return m_Routines; }
 
     // The frame loop's phases.
@@ -101,6 +114,7 @@ private:
     std::vector<GameObject*> m_PendingObjects;
     std::vector<Component*> m_PendingComponents;
     std::vector<SceneSystem*> m_Systems;
+    std::vector<std::unique_ptr<SceneSystem>> m_OwnedSystems;
     RoutineScheduler m_Routines;
     std::uint64_t m_NextSequence = 1;
     std::uint64_t m_ObjectsCreated = 0;

@@ -23,11 +23,6 @@
 namespace engine {
 namespace {
 
-std::map<const Scene*, std::unique_ptr<PhysicsWorld>>& Registry() {
-    static std::map<const Scene*, std::unique_ptr<PhysicsWorld>> worlds;
-    return worlds;
-}
-
 bool Finite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
 int Depth(const Transform& transform) {
@@ -62,25 +57,11 @@ struct PhysicsWorld::Library {
     }
 };
 
-PhysicsWorld* PhysicsWorld::Find(const Scene& scene) {
-    auto& registry = Registry();
-    const auto it = registry.find(&scene);
-    if (it == registry.end()) return nullptr;
-    // A world its scene no longer lists was left by a scene that died at this address.
-    const auto& systems = scene.Systems();
-    if (std::find(systems.begin(), systems.end(), it->second.get()) == systems.end()) return nullptr;
-    return it->second.get();
-}
+PhysicsWorld* PhysicsWorld::Find(const Scene& scene) { return scene.FindOwnedSystem<PhysicsWorld>(); }
 
 PhysicsWorld& PhysicsWorld::Of(Scene& scene) {
     if (PhysicsWorld* world = Find(scene)) return *world;
-    auto& registry = Registry();
-    registry.erase(&scene);
-    auto world = std::unique_ptr<PhysicsWorld>(new PhysicsWorld(scene));
-    PhysicsWorld& created = *world;
-    registry.emplace(&scene, std::move(world));
-    scene.AddSystem(&created);
-    return created;
+    return static_cast<PhysicsWorld&>(scene.AdoptSystem(std::unique_ptr<PhysicsWorld>(new PhysicsWorld(scene))));
 }
 
 PhysicsWorld::PhysicsWorld(Scene& scene)
@@ -97,9 +78,7 @@ void PhysicsWorld::Retain() { ++m_Members; }
 
 void PhysicsWorld::Release() {
     if (--m_Members > 0 || m_Stepping) return;
-    Scene* scene = m_Scene;
-    scene->RemoveSystem(this);
-    Registry().erase(scene);  // destroys this world
+    m_Scene->DropSystem(this);  // destroys this world
 }
 
 void PhysicsWorld::AddBody(Rigidbody& body) {

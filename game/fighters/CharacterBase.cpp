@@ -17,22 +17,6 @@
 using CopperleafSDK::GameConfig;
 using CopperleafSDK::GameManagerBase;
 
-namespace {
-
-// Depth first over the object and the descendants switched on. Reads the objects' own switches:
-// while an object is being activated its children are not yet marked active in the hierarchy.
-::Character* FindRig(const engine::GameObject& i_Object) {
-    if (::Character* rig = i_Object.GetComponent<::Character>()) return rig;
-    for (const engine::Transform* child : i_Object.transform().Children()) {
-        const engine::GameObject& below = child->gameObject();
-        if (!below.ActiveSelf()) continue;
-        if (::Character* rig = FindRig(below)) return rig;
-    }
-    return nullptr;
-}
-
-}  // namespace
-
 const GameConfig& CharacterBase::Config() {
     static const GameConfig k_Defaults;
     const GameConfig* config = GameConfig::Instance();
@@ -61,7 +45,7 @@ void CharacterBase::OnEnable() {
     m_IsPunching = false;
     m_IsChargingPunch = false;
     m_PunchCharge = 0.0f;
-    if (!Character) Character = FindRig(gameObject());
+    if (!Character) Character = gameObject().GetComponentInChildren<::Character>();
     UpdateSkinSelection();
 }
 

@@ -16,54 +16,21 @@
 #include <utility>
 
 namespace platform {
-namespace {
 
 using engine::Quaternion;
 using engine::Vector2;
 using engine::Vector3;
 using engine::Vector4;
 
-struct SceneManager {
-    engine::Scene* Scene;
-    std::unique_ptr<TweenManager> Manager;
-};
-
-// A scene cannot own its systems, so the managers live here, one per scene. A scene that has
-// gone leaves its entry behind; a later scene at the same address is told apart by its systems,
-// which do not list the old manager.
-std::vector<SceneManager>& Managers() {
-    static std::vector<SceneManager> managers;
-    return managers;
-}
-
-bool Lists(const engine::Scene& scene, const TweenManager* manager) {
-    const auto& systems = scene.Systems();
-    return std::find(systems.begin(), systems.end(), manager) != systems.end();
-}
-
-}  // namespace
-
 TweenManager::~TweenManager() = default;
 
 TweenManager& TweenManager::Of(engine::Scene& scene) {
-    auto& managers = Managers();
-    for (auto it = managers.begin(); it != managers.end(); ++it) {
-        if (it->Scene != &scene) continue;
-        if (Lists(scene, it->Manager.get())) return *it->Manager;
-        managers.erase(it);
-        break;
-    }
-    managers.push_back({&scene, std::make_unique<TweenManager>()});
-    scene.AddSystem(managers.back().Manager.get());
-    return *managers.back().Manager;
+    if (TweenManager* manager = scene.FindOwnedSystem<TweenManager>()) return *manager;
+    return static_cast<TweenManager&>(scene.AdoptSystem(std::make_unique<TweenManager>()));
 }
 
 void TweenManager::Release(engine::Scene& scene) {
-    auto& managers = Managers();
-    const auto it = std::find_if(managers.begin(), managers.end(), [&](const SceneManager& m) { return m.Scene == &scene; });
-    if (it == managers.end()) return;
-    scene.RemoveSystem(it->Manager.get());
-    managers.erase(it);
+    if (TweenManager* manager = scene.FindOwnedSystem<TweenManager>()) scene.DropSystem(manager);
 }
 
 template <typename State, typename... Args>
