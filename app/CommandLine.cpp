@@ -60,8 +60,9 @@ usage: brawl [options] <command> [command options]
 
 commands:
   play                      play the game (--seconds S: how long a headless session lasts)
-  sim                       play headless: --frames N (default 600), --seed S (default 1),
-                            --json (one JSON summary line on standard output)
+  sim                       play headless: --levels N (play N levels through the game flow),
+                            --frames N (without --levels; default 600), --seed S (default 1),
+                            --json (JSON lines on standard output: one per level, then a summary)
   prefs list                every saved value
   prefs get KEY             one saved value
   prefs set KEY VALUE       change a saved value (whole numbers are stored as integers)
