@@ -37,7 +37,12 @@ int PlayLevels(engine::HeadlessRunner& runner, const SimOptions& options, std::o
         runner.Step(1);
         flow->ResetGame();
         runner.Step(1);
-        if (options.Json) out << line.dump() << '\n';
+        if (options.Json) {
+            out << line.dump() << '\n';
+        } else {
+            out << "level " << line["level"].get<int>() + 1 << ": " << line["template"].get<std::string>() << ", pass "
+                << line["loop"].get<int>() + 1 << ", " << line["fighters"].get<int>() << " fighters\n";
+        }
     }
     return played;
 }

@@ -3,6 +3,8 @@
 #include "app/NumberArgument.h"
 #include "app/SimCommand.h"
 
+#include <algorithm>
+
 namespace brawl {
 
 int RunPlay(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -25,9 +27,10 @@ int RunPlay(const std::vector<std::string>& args, std::ostream& out, std::ostrea
             return 2;
         }
     }
-    out << "brawl play: there is no game window yet, so this plays headless for " << seconds << " s\n";
     SimOptions options;
-    options.Frames = seconds * 60;
+    options.Levels = std::max(1, static_cast<int>(static_cast<float>(seconds) / options.LevelSeconds));
+    out << "brawl play: there is no game window yet, so this plays " << options.Levels << " level"
+        << (options.Levels == 1 ? "" : "s") << " headless\n";
     return RunSim(options, out);
 }
 
