@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "framework/ads/AdsManager.h"
 #include "framework/analytics/AnalyticsManager.h"
+#include "framework/services/HapticManager.h"
 #include "framework/services/PoolManager.h"
 #include "framework/storage/StorageManager.h"
 #include "game/level/GameManager.h"
@@ -22,6 +23,7 @@ void ManagersBase::Reset() {
     FillIfEmpty(Analytics, gameObject());
     FillIfEmpty(Storage, gameObject());
     FillIfEmpty(GameManager, gameObject());
+    FillIfEmpty(HapticManager, gameObject());
     FillIfEmpty(PoolManager, gameObject());
 }
 

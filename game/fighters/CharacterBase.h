@@ -154,4 +154,14 @@ protected:
 private:
     void ResetTrigger(eAnimator i_Trigger);
     void MoveBodyBy(const engine::Vector3& i_Delta);
+    // Sets LeftArm, fires the trigger of the arm that punches and alternates the arms.
+    void ChoosePunchArm();
+    // False for a fan without intervals, reported once per fighter.
+    bool HasPunchFan(int i_Steps);
+    // Ray i_Ray of i_Steps + 1, left to right; fills m_Angle, m_CastDirection and m_Hit.
+    bool CastPunchRay(int i_Ray, int i_Steps);
+    // The ray just cast: yellow up to its hit, white over its full length.
+    void DrawPunchRay(bool i_Hit) const;
+
+    bool m_ReportedNoPunchFan = false;
 };

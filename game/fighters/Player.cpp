@@ -6,6 +6,7 @@
 #include "engine/render/Material.h"
 #include "framework/core/GameConfig.h"
 #include "framework/flow/GameManagerBase.h"
+#include "framework/services/JuiceManager.h"
 #include "framework/services/PoolManager.h"
 #include "framework/storage/StorageManager.h"
 #include "game/fighters/Character.h"
@@ -18,6 +19,15 @@ using CopperleafSDK::ePoolType;
 using CopperleafSDK::GameManagerBase;
 using CopperleafSDK::PoolManager;
 using CopperleafSDK::StorageManager;
+
+namespace {
+
+// The effects manager is made on demand; it is missing only while the application quits.
+void PlayJuice(CopperleafSDK::eJuice i_Juice) {
+    if (CopperleafSDK::JuiceManager* juice = CopperleafSDK::JuiceManager::Instance()) juice->JuiceIt(i_Juice);
+}
+
+}  // namespace
 
 const CopperleafSDK::MouvementSettings& Player::MouvementsSettings() const {
     return Config().GamePlay.PlayerMouvement;
@@ -72,6 +82,18 @@ void Player::ResetCharacterAndRequeue() {
     m_KillCount = 0;
     if (PoolManager* pool = PoolManager::Instance()) pool->Queue(ePoolType::Player, &gameObject());
     m_IsActionButtonDown = false;
+}
+
+void Player::Die() {
+    if (IsDead) return;  // the level hears of each death once
+    CharacterBase::Die();
+    GameManager* manager = GameManager::Instance();
+    if (Level* level = manager ? manager->CurrentLevel.Get() : nullptr) {
+        level->PlayerDied();
+    } else {
+        engine::Log::Error("Player: no current level to report the death of '{}' to", gameObject().Name());
+    }
+    PlayJuice(CopperleafSDK::eJuice::Lose);
 }
 
 void Player::RevivePlayer() {

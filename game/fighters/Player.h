@@ -20,6 +20,8 @@ public:
     void GameManager_OnGameStateChange() override;
     void UpdateSkinSelection() override;
     void ResetCharacterAndRequeue() override;
+    // The base death, then the level hears of it (the level is lost, a revive still possible).
+    void Die() override;
     // Back on the level's first spot, fresh, after the player continued a lost level.
     void RevivePlayer() override;
 

@@ -552,7 +552,11 @@ void BuildFighter(GameObject& i_Root) {
 
 void FighterTemplates::BuildPlayer(GameObject& i_Root) { BuildFighter<Player>(i_Root); }
 
-void FighterTemplates::BuildEnemy(GameObject& i_Root) { BuildFighter<Enemy>(i_Root); }
+void FighterTemplates::BuildEnemy(GameObject& i_Root) {
+    BuildFighter<Enemy>(i_Root);
+    // Bots find walls and the "Out" zone among the arena's boxes.
+    i_Root.GetComponent<Enemy>()->m_GroundLayer = 1 << Layers::k_Arena;
+}
 
 void FighterTemplates::Register() {
     engine::Physics::IgnoreLayerCollision(Layers::k_Fighters, Layers::k_RagdollBones);

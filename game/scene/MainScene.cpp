@@ -1,13 +1,20 @@
 #include "game/scene/MainScene.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "framework/ads/AdsManager.h"
 #include "framework/analytics/AnalyticsManager.h"
+#include "framework/camera/CameraBehaviour.h"
+#include "framework/camera/CameraRig.h"
 #include "framework/core/LoadingManager.h"
 #include "framework/core/Managers.h"
 #include "framework/core/UIManager.h"
+#include "framework/input/InputManager.h"
+#include "framework/services/HapticManager.h"
+#include "framework/services/JuiceManager.h"
 #include "framework/services/PoolManager.h"
+#include "framework/services/SoundManager.h"
 #include "framework/storage/StorageManager.h"
 #include "game/level/GameManager.h"
 #include "game/scene/MainSceneData.h"
@@ -40,6 +47,27 @@ engine::Component* AddPrebakedPools(GameObject& i_Object, const MainSceneData& i
     return pools;
 }
 
+// The moments of the scene data, as the editor stores them.
+engine::Component* AddJuice(GameObject& i_Object, const MainSceneData& i_Data) {
+    auto* juice = i_Object.AddComponent<CopperleafSDK::JuiceManager>();
+    juice->JuiceItemDefinition = i_Data.JuiceManager.JuiceItemDefinition;
+    return juice;
+}
+
+// The sounds of the scene data, and the three sources on children of its own.
+engine::Component* AddSound(GameObject& i_Object, const MainSceneData& i_Data) {
+    auto* sound = i_Object.AddComponent<CopperleafSDK::SoundManager>();
+    sound->SoundEffects = i_Data.SoundManager.SoundEffects;
+    auto source = [&](const char* i_Name) {
+        return i_Object.scene().CreateGameObject(i_Name, &i_Object.transform())->AddComponent<engine::AudioSource>();
+    };
+    sound->MusicSource = source("Music");
+    sound->MusicSource->SetLoop(true);
+    sound->SFXGameAudioSource = source("SFX Game");
+    sound->SFXUIAudioSource = source("SFX UI");
+    return sound;
+}
+
 }  // namespace
 
 void MainScene::Build(engine::Scene& scene) {
@@ -52,10 +80,15 @@ void MainScene::Build(engine::Scene& scene) {
         Slot<StorageManager>("StorageManager"),
         Slot<AnalyticsManager>("AnalyticsManager"),
         Slot<AdsManager>("AdsManager"),
+        Slot<InputManager>("InputManager"),
         Slot<GameManager>("GameManager"),
         {"PoolManager", [&](GameObject& object) { return AddPrebakedPools(object, data); }},
+        {"JuiceManager", [&](GameObject& object) { return AddJuice(object, data); }},
+        Slot<HapticManager>("HapticManager"),
+        {"SoundManager", [&](GameObject& object) { return AddSound(object, data); }},
         Slot<UIManager>("UIManager"),
         Slot<LoadingManager>("LoadingManager"),
+        {"CameraBehaviour", [](GameObject& object) -> engine::Component* { return CameraRig::Build(object); }},
     };
     // Each child is made inactive, then activated in the start-up order: lower values first.
     std::vector<std::pair<int, GameObject*>> made;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/services/DictionaryJuiceTypeListJuiceConfig.h"
+#include "framework/services/DictionarySounds.h"
 #include "framework/services/PoolDictionaries.h"
 
 // What the first scene's managers are set to (assets/scene/Main.json): the values an editor
@@ -13,11 +15,31 @@ struct MainSceneData {
         }
     };
 
+    struct JuiceManagerData {
+        CopperleafSDK::DictionaryJuiceTypeListJuiceConfig JuiceItemDefinition;
+        template <class V>
+        void Visit(V& v) {
+            v("JuiceItemDefinition", JuiceItemDefinition);
+        }
+    };
+
+    struct SoundManagerData {
+        CopperleafSDK::DictionarySounds SoundEffects;
+        template <class V>
+        void Visit(V& v) {
+            v("SoundEffects", SoundEffects);
+        }
+    };
+
     PoolManagerData PoolManager;
+    JuiceManagerData JuiceManager;
+    SoundManagerData SoundManager;
 
     template <class V>
     void Visit(V& v) {
         v("PoolManager", PoolManager);
+        v("JuiceManager", JuiceManager);
+        v("SoundManager", SoundManager);
     }
 
     // Reads the file; problems go to the asset report and leave the defaults.

@@ -108,7 +108,9 @@ TEST_F(BrawlCommandTest, SimBuildsTheSceneAndPrintsOneJsonSummary) {
     EXPECT_NEAR(summary["game_seconds"].get<double>(), 2.0, 1e-4);
     EXPECT_TRUE(fs::exists(Data() / "prefs.sqlite"));
     EXPECT_NE(Slurp(Data() / "logs" / "brawl.log")
-                  .find("[MainScene] Managers started in order: StorageManager, AnalyticsManager, AdsManager, GameManager, PoolManager, UIManager, LoadingManager"),
+                  .find("[MainScene] Managers started in order: StorageManager, AnalyticsManager, AdsManager, "
+                        "InputManager, GameManager, SoundManager, PoolManager, JuiceManager, HapticManager, UIManager, "
+                        "LoadingManager, CameraBehaviour"),
               std::string::npos);
 }
 

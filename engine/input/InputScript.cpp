@@ -1,0 +1,283 @@
+#include "engine/input/InputScript.h"
+
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+namespace engine {
+
+namespace {
+
+using Kind = InputScriptCommand::Kind;
+
+std::vector<std::string_view> Words(std::string_view line) {
+    std::vector<std::string_view> words;
+    std::size_t at = 0;
+    while (at < line.size()) {
+        while (at < line.size() && (line[at] == ' ' || line[at] == '\t' || line[at] == '\r')) ++at;
+        std::size_t end = at;
+        while (end < line.size() && line[end] != ' ' && line[end] != '\t' && line[end] != '\r') ++end;
+        if (end > at) words.push_back(line.substr(at, end - at));
+        at = end;
+    }
+    return words;
+}
+
+std::optional<float> ToFloat(std::string_view word) {
+    if (!word.empty() && word.front() == '+') word.remove_prefix(1);
+    float value = 0.0f;
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (error != std::errc() || end != word.data() + word.size() || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+std::optional<int> ToInt(std::string_view word) {
+    if (!word.empty() && word.front() == '+') word.remove_prefix(1);
+    int value = 0;
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (error != std::errc() || end != word.data() + word.size()) return std::nullopt;
+    return value;
+}
+
+// Reads the arguments of one line; the first problem is kept as the line's error.
+class LineReader {
+public:
+    LineReader(std::vector<std::string_view> words, InputScriptCommand& command)
+        : m_Words(std::move(words)), m_Command(command) {}
+
+    std::string Error;
+
+    bool Read() {
+        const std::string_view what = m_Words[1];
+        if (what == "pointer") return Pointer();
+        if (what == "key") return Key();
+        if (what == "pad") return Pad();
+        if (what == "screen") return Screen();
+        if (what == "joystick") return Joystick();
+        if (what == "action") return Action();
+        return Fail(fmt::format("unknown command '{}': the commands are pointer, key, pad, screen, joystick and action",
+                                what));
+    }
+
+private:
+    std::size_t Arguments() const { return m_Words.size() - 2; }
+    std::string_view Argument(std::size_t index) const { return m_Words[index + 2]; }
+
+    bool Fail(std::string error) {
+        if (Error.empty()) Error = std::move(error);
+        return false;
+    }
+
+    // "key needs down or up, found 'press'"; without the finding when the line stops short.
+    bool Needs(std::string_view what, std::string_view choices, std::string_view found) {
+        if (found.empty()) return Fail(fmt::format("{} needs {}", what, choices));
+        return Fail(fmt::format("{} needs {}, found '{}'", what, choices, found));
+    }
+
+    bool Usage(std::string_view usage) {
+        return Fail(fmt::format("'{} {}' takes {}", m_Words[1], m_Words[2], usage));
+    }
+
+    bool Number(std::size_t index, std::string_view name, float& out) {
+        if (auto value = ToFloat(Argument(index))) {
+            out = *value;
+            return true;
+        }
+        return Fail(fmt::format("{} must be a number, found '{}'", name, Argument(index)));
+    }
+
+    bool Whole(std::size_t index, std::string_view name, int& out) {
+        if (auto value = ToInt(Argument(index))) {
+            out = *value;
+            return true;
+        }
+        return Fail(fmt::format("{} must be a whole number, found '{}'", name, Argument(index)));
+    }
+
+    bool Point(std::size_t index) {
+        return Number(index, "X", m_Command.Point.x) && Number(index + 1, "Y", m_Command.Point.y);
+    }
+
+    // The verb after the command word; empty when the line stops there.
+    std::string_view Verb() const { return Arguments() >= 1 ? Argument(0) : std::string_view(); }
+
+    bool Pointer() {
+        const std::string_view verb = Verb();
+        if (verb == "down" || verb == "move") {
+            m_Command.What = verb == "down" ? Kind::PointerDown : Kind::PointerMove;
+            if (Arguments() != 3 && Arguments() != 4) return Usage("X Y and an optional pointer ID");
+            if (!Point(1)) return false;
+            return Arguments() == 3 || PointerId(3);
+        }
+        if (verb == "up") {
+            m_Command.What = Kind::PointerUp;
+            if (Arguments() > 2) return Usage("an optional pointer ID");
+            return Arguments() == 1 || PointerId(1);
+        }
+        return Needs("pointer", "down, move or up", verb);
+    }
+
+    bool PointerId(std::size_t index) {
+        if (!Whole(index, "the pointer ID", m_Command.PointerId)) return false;
+        if (m_Command.PointerId < 0) return Fail(fmt::format("the pointer ID must not be negative, found {}",
+                                                              m_Command.PointerId));
+        return true;
+    }
+
+    bool Key() {
+        const std::string_view verb = Verb();
+        if (verb != "down" && verb != "up") return Needs("key", "down or up", verb);
+        m_Command.What = verb == "down" ? Kind::KeyDown : Kind::KeyUp;
+        if (Arguments() != 2) return Usage("a key name");
+        const std::optional<KeyCode> key = ParseEnum<KeyCode>(Argument(1));
+        if (!key || *key == KeyCode::None) return Fail(fmt::format("unknown key '{}'", Argument(1)));
+        m_Command.Key = *key;
+        return true;
+    }
+
+    bool Pad() {
+        if (Arguments() < 2) return Fail("pad needs a pad number and connect, disconnect, down or up");
+        if (!Whole(0, "the pad number", m_Command.Pad)) return false;
+        if (m_Command.Pad < 1 || m_Command.Pad > Input::kPadCount) {
+            return Fail(fmt::format("the pad number must be 1 or 2, found {}", m_Command.Pad));
+        }
+        const std::string_view verb = Argument(1);
+        if (verb == "connect" || verb == "disconnect") {
+            m_Command.What = verb == "connect" ? Kind::PadConnect : Kind::PadDisconnect;
+            if (Arguments() != 2) return Fail(fmt::format("'pad {} {}' takes nothing more", m_Command.Pad, verb));
+            return true;
+        }
+        if (verb == "down" || verb == "up") {
+            m_Command.What = verb == "down" ? Kind::PadButtonDown : Kind::PadButtonUp;
+            if (Arguments() != 3) return Fail(fmt::format("'pad {} {}' takes a button number", m_Command.Pad, verb));
+            if (!Whole(2, "the button", m_Command.Button)) return false;
+            if (m_Command.Button < 0 || m_Command.Button >= Input::kPadButtonCount) {
+                return Fail(fmt::format("the button must be 0 to {}, found {}", Input::kPadButtonCount - 1,
+                                        m_Command.Button));
+            }
+            return true;
+        }
+        return Needs("pad", "connect, disconnect, down or up", verb);
+    }
+
+    bool Screen() {
+        m_Command.What = Kind::Screen;
+        if (Arguments() != 2 && Arguments() != 3) {
+            return Fail("'screen' takes a width and a height in pixels and optional dots per inch");
+        }
+        if (!Whole(0, "the width", m_Command.Width) || !Whole(1, "the height", m_Command.Height)) return false;
+        if (m_Command.Width <= 0 || m_Command.Height <= 0) {
+            return Fail(fmt::format("the screen size must be positive, found {}x{}", m_Command.Width, m_Command.Height));
+        }
+        if (Arguments() == 3) {
+            if (!Number(2, "the density", m_Command.Dpi)) return false;
+            if (m_Command.Dpi <= 0.0f) return Fail(fmt::format("the density must be positive, found {}", m_Command.Dpi));
+        }
+        return true;
+    }
+
+    bool Joystick() {
+        const std::string_view verb = Verb();
+        if (verb == "release") {
+            m_Command.What = Kind::JoystickRelease;
+            if (Arguments() != 1) return Fail("'joystick release' takes nothing more");
+            return true;
+        }
+        if (verb == "press" || verb == "drag") {
+            m_Command.What = verb == "press" ? Kind::JoystickPress : Kind::JoystickDrag;
+            if (Arguments() != 3) return Usage("X Y in pixels");
+            return Point(1);
+        }
+        m_Command.What = Kind::JoystickDirection;
+        if (Arguments() != 2) {
+            return Fail("joystick needs a direction X Y, or press X Y, drag X Y or release");
+        }
+        if (!Number(0, "X", m_Command.Point.x) || !Number(1, "Y", m_Command.Point.y)) return false;
+        if (std::abs(m_Command.Point.x) > 1.0f || std::abs(m_Command.Point.y) > 1.0f) {
+            return Fail(fmt::format("a joystick direction is -1 to 1 on each axis, found {} {}", Argument(0),
+                                    Argument(1)));
+        }
+        return true;
+    }
+
+    bool Action() {
+        const std::string_view verb = Verb();
+        if (verb != "down" && verb != "up") return Needs("action", "down or up", verb);
+        m_Command.What = verb == "down" ? Kind::ActionDown : Kind::ActionUp;
+        if (Arguments() != 1) return Fail(fmt::format("'action {}' takes nothing more", verb));
+        return true;
+    }
+
+    std::vector<std::string_view> m_Words;
+    InputScriptCommand& m_Command;
+};
+
+}  // namespace
+
+std::optional<InputScript> InputScript::Parse(std::string_view text, std::string name) {
+    InputScript script;
+    script.Name = std::move(name);
+    bool broken = false;
+    float previousTime = 0.0f;
+    int lineNumber = 0;
+    std::size_t at = 0;
+    while (at <= text.size()) {
+        const std::size_t end = std::min(text.find('\n', at), text.size());
+        std::string_view line = text.substr(at, end - at);
+        at = end + 1;
+        ++lineNumber;
+        if (const std::size_t hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
+        std::vector<std::string_view> words = Words(line);
+        if (words.empty()) continue;
+
+        const auto fail = [&](const std::string& error) {
+            Log::Error("{}:{}: {}", script.Name, lineNumber, error);
+            broken = true;
+        };
+        InputScriptCommand command;
+        command.Line = lineNumber;
+        const std::optional<float> time = ToFloat(words[0]);
+        if (!time) {
+            fail(fmt::format("a line starts with its time in seconds, found '{}'", words[0]));
+            continue;
+        }
+        if (*time < 0.0f) {
+            fail(fmt::format("the time must not be negative, found {}", words[0]));
+            continue;
+        }
+        if (*time < previousTime) {
+            fail(fmt::format("the time {} comes before the previous line's {}", words[0], previousTime));
+            continue;
+        }
+        if (words.size() < 2) {
+            fail(fmt::format("a command must follow the time {}", words[0]));
+            continue;
+        }
+        command.Time = previousTime = *time;
+        LineReader reader(std::move(words), command);
+        if (!reader.Read()) {
+            fail(reader.Error);
+            continue;
+        }
+        script.Commands.push_back(command);
+    }
+    if (broken) return std::nullopt;
+    return script;
+}
+
+std::optional<InputScript> InputScript::Load(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        Log::Error("Cannot read input script {}", path.string());
+        return std::nullopt;
+    }
+    std::ostringstream text;
+    text << file.rdbuf();
+    return Parse(text.str(), path.string());
+}
+
+}  // namespace engine

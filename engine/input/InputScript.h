@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/input/InputScriptCommand.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// Timed input for headless runs, written as text, one command a line:
+//
+//     # run up, charge a punch, then steer right with the keyboard
+//     0      joystick 0 1
+//     0.5    action down
+//     1.25   action up
+//     1.5    joystick release
+//     2      key down D
+//     3      key up D
+//
+// A line is a time, a command and its arguments, apart by spaces or tabs. The time is in seconds
+// of real time from the script's first frame and never goes back; a command fires in the first
+// frame that begins at or after it. Blank lines, and everything from '#' on, are skipped.
+//
+//     pointer down X Y [ID]       a finger (ID, default 0: the primary one) at pixels X Y,
+//     pointer move X Y [ID]       counted from the bottom-left corner
+//     pointer up [ID]
+//     key down KEY, key up KEY    KEY by name: A..Z, Alpha0..Alpha9, LeftArrow, RightArrow,
+//                                 UpArrow, DownArrow, Space, Return, Escape, LeftShift...
+//     pad N connect, pad N disconnect      N is 1 or 2
+//     pad N down B, pad N up B    button B, 0..19
+//     screen W H [DPI]            the screen's size in pixels and its dots per inch
+//     joystick X Y                the on-screen joystick held at direction X Y, each -1..1
+//     joystick press X Y, joystick drag X Y    a finger on the joystick, at pixels X Y
+//     joystick release
+//     action down, action up      the on-screen action button
+class InputScript {
+public:
+    std::string Name;  // the file, in messages
+    std::vector<InputScriptCommand> Commands;
+
+    // Every broken line is an error "NAME:LINE: what is wrong"; any of them and there is no script.
+    static std::optional<InputScript> Parse(std::string_view text, std::string name);
+    static std::optional<InputScript> Load(const std::filesystem::path& path);
+};
+
+}  // namespace engine

@@ -1,0 +1,83 @@
+#include "engine/input/ScriptedInputSource.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/input/ScreenControls.h"
+
+namespace engine {
+
+namespace {
+// Frame times add up in float: a command at 0.5 s must not slip a frame for a rounding error.
+constexpr float kTimeTolerance = 1e-4f;
+}  // namespace
+
+ScriptedInputSource::ScriptedInputSource(InputScript script, ScreenControls* controls)
+    : m_Script(std::move(script)), m_Controls(controls) {}
+
+ScriptedInputSource::ScriptedInputSource(InputScript script, std::unique_ptr<ScreenControls> controls)
+    : m_Script(std::move(script)), m_OwnedControls(std::move(controls)), m_Controls(m_OwnedControls.get()) {}
+
+ScriptedInputSource::~ScriptedInputSource() = default;
+
+void ScriptedInputSource::Poll(Input& input) {
+    if (!m_Started) {
+        m_Started = true;
+        m_StartTime = Time::UnscaledTime();
+    }
+    const float elapsed = Time::UnscaledTime() - m_StartTime;
+    while (!Finished() && m_Script.Commands[m_Next].Time <= elapsed + kTimeTolerance) {
+        Fire(m_Script.Commands[m_Next], input);
+        ++m_Next;
+    }
+}
+
+bool ScriptedInputSource::HasControls(const InputScriptCommand& command) {
+    if (m_Controls) return true;
+    if (!m_WarnedNoControls) {
+        m_WarnedNoControls = true;
+        Log::Warning("{}:{}: there are no on-screen controls to drive; joystick and action lines are skipped",
+                     m_Script.Name, command.Line);
+    }
+    return false;
+}
+
+void ScriptedInputSource::Fire(const InputScriptCommand& command, Input& input) {
+    using Kind = InputScriptCommand::Kind;
+    switch (command.What) {
+        case Kind::PointerDown: input.PressPointer(command.PointerId, command.Point); return;
+        case Kind::PointerMove: input.MovePointer(command.PointerId, command.Point); return;
+        case Kind::PointerUp: input.ReleasePointer(command.PointerId); return;
+        case Kind::KeyDown: input.PressKey(command.Key); return;
+        case Kind::KeyUp: input.ReleaseKey(command.Key); return;
+        case Kind::PadConnect: input.SetPadConnected(command.Pad, true); return;
+        case Kind::PadDisconnect: input.SetPadConnected(command.Pad, false); return;
+        case Kind::PadButtonDown: input.PressPadButton(command.Pad, command.Button); return;
+        case Kind::PadButtonUp: input.ReleasePadButton(command.Pad, command.Button); return;
+        case Kind::Screen:
+            Screen::SetResolution(command.Width, command.Height);
+            if (command.Dpi > 0.0f) Screen::SetDpi(command.Dpi);
+            return;
+        case Kind::JoystickDirection:
+            if (HasControls(command)) m_Controls->JoystickDirection(command.Point);
+            return;
+        case Kind::JoystickPress:
+            if (HasControls(command)) m_Controls->JoystickPress(command.Point);
+            return;
+        case Kind::JoystickDrag:
+            if (HasControls(command)) m_Controls->JoystickDrag(command.Point);
+            return;
+        case Kind::JoystickRelease:
+            if (HasControls(command)) m_Controls->JoystickRelease();
+            return;
+        case Kind::ActionDown:
+            if (HasControls(command)) m_Controls->ActionButtonDown();
+            return;
+        case Kind::ActionUp:
+            if (HasControls(command)) m_Controls->ActionButtonUp();
+            return;
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "framework/services/SoundManagerBase.h"
+
+namespace CopperleafSDK {
+
+class SoundManager : public SoundManagerBase {};
+
+}  // namespace CopperleafSDK

@@ -1,0 +1,36 @@
+#include "framework/services/SoundManagerBase.h"
+
+#include "framework/services/SoundManager.h"
+
+#include "engine/core/Log.h"
+#include "framework/storage/StorageManager.h"
+
+namespace CopperleafSDK {
+
+void SoundManagerBase::PlaySoundFX(eSounds i_Sound) {
+    if (!StorageManager::IsSoundEffectsOn()) return;
+    const SoundData* sound = SoundEffects.Find(i_Sound);
+    if (!sound) return;
+    engine::AudioSource* source = SFXGameAudioSource.Get();
+    if (!source) {
+        engine::Log::Error("[SoundManager] No SFXGameAudioSource to play sound {} on", static_cast<int>(i_Sound));
+        return;
+    }
+    source->PlayOneShot(sound->AudioClip, sound->Volume);
+}
+
+void SoundManagerBase::PlayMusic(const engine::AudioClip& i_Clip) {
+    if (engine::AudioSource* source = MusicSource.Get()) source->SetClip(i_Clip);
+    PlayMusic();
+}
+
+void SoundManagerBase::PlayMusic() {
+    engine::AudioSource* source = MusicSource.Get();
+    if (!source) {
+        engine::Log::Error("[SoundManager] No MusicSource to play music on");
+        return;
+    }
+    source->Play();
+}
+
+}  // namespace CopperleafSDK

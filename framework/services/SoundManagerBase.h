@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Ref.h"
+#include "framework/core/Singleton.h"
+#include "framework/core/eExecutionOrderBase.h"
+#include "framework/services/DictionarySounds.h"
+
+namespace CopperleafSDK {
+
+class SoundManager;
+
+// Plays the configured sound effects, while the player has them switched on, and music.
+class SoundManagerBase : public Singleton<SoundManager> {
+public:
+    engine::Ref<engine::AudioSource> MusicSource;
+    engine::Ref<engine::AudioSource> SFXGameAudioSource;
+    // Kept for interface sounds; nothing plays on it yet.
+    engine::Ref<engine::AudioSource> SFXUIAudioSource;
+    DictionarySounds SoundEffects;
+
+    // Once, over whatever the game source already plays; a sound without an entry is skipped.
+    void PlaySoundFX(eSounds i_Sound);
+    // Music plays whatever the music switch says.
+    virtual void PlayMusic(const engine::AudioClip& i_Clip);
+    virtual void PlayMusic();
+
+    int ExecutionOrder() const override { return eExecutionOrderBase::SoundManager; }
+};
+
+}  // namespace CopperleafSDK

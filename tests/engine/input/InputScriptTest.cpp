@@ -1,0 +1,165 @@
+#include "engine/input/InputScript.h"
+
+#include "engine/core/Log.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+using engine::InputScript;
+using Kind = engine::InputScriptCommand::Kind;
+
+// A scratch folder of its own under the system's temp folder.
+class TempScriptFolder {
+public:
+    TempScriptFolder()
+        : m_Path(std::filesystem::temp_directory_path() /
+                 ("brawl-input-script-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
+        std::filesystem::create_directories(m_Path);
+    }
+    ~TempScriptFolder() { std::filesystem::remove_all(m_Path); }
+    std::filesystem::path Write(const std::string& name, const std::string& text) const {
+        const std::filesystem::path path = m_Path / name;
+        std::ofstream(path, std::ios::binary) << text;
+        return path;
+    }
+
+private:
+    std::filesystem::path m_Path;
+};
+
+TEST(InputScript, AGoodFileGivesEveryCommandInOrderWithItsLine) {
+    TempScriptFolder folder;
+    const std::filesystem::path path = folder.Write("good.txt",
+                                                    "# a run up and a punch\n"
+                                                    "\n"
+                                                    "0      joystick 0 1\n"
+                                                    "0.5    action down   # charge\r\n"
+                                                    "1.25\taction up\n"
+                                                    "1.5    joystick release\n"
+                                                    "1.5    joystick press 540 360\n"
+                                                    "1.6    joystick drag 600 300\n"
+                                                    "2      key down LeftArrow\n"
+                                                    "2.5    key up LeftArrow\n"
+                                                    "3      pointer down 100 200\n"
+                                                    "3.1    pointer move 110 220 2\n"
+                                                    "3.2    pointer up\n"
+                                                    "4      pad 2 connect\n"
+                                                    "4      pad 2 down 1\n"
+                                                    "4.1    pad 2 up 1\n"
+                                                    "4.2    pad 2 disconnect\n"
+                                                    "5      screen 720 1280 320\n"
+                                                    "5      screen 800 600");
+    engine::LogCapture log;
+    const std::optional<InputScript> script = InputScript::Load(path);
+    ASSERT_TRUE(script.has_value());
+    EXPECT_TRUE(log.Lines().empty());
+    EXPECT_EQ(script->Name, path.string());
+
+    const std::vector<Kind> kinds{Kind::JoystickDirection, Kind::ActionDown, Kind::ActionUp, Kind::JoystickRelease,
+                                  Kind::JoystickPress, Kind::JoystickDrag, Kind::KeyDown, Kind::KeyUp,
+                                  Kind::PointerDown, Kind::PointerMove, Kind::PointerUp, Kind::PadConnect,
+                                  Kind::PadButtonDown, Kind::PadButtonUp, Kind::PadDisconnect, Kind::Screen,
+                                  Kind::Screen};
+    ASSERT_EQ(script->Commands.size(), kinds.size());
+    for (std::size_t i = 0; i < kinds.size(); ++i) EXPECT_EQ(script->Commands[i].What, kinds[i]) << "command " << i;
+
+    const auto& commands = script->Commands;
+    EXPECT_EQ(commands[0].Line, 3);
+    EXPECT_EQ(commands[0].Point, engine::Vector2(0, 1));
+    EXPECT_FLOAT_EQ(commands[2].Time, 1.25f);
+    EXPECT_EQ(commands[5].Point, engine::Vector2(600, 300));
+    EXPECT_EQ(commands[6].Key, engine::KeyCode::LeftArrow);
+    EXPECT_EQ(commands[8].PointerId, 0);
+    EXPECT_EQ(commands[9].PointerId, 2);
+    EXPECT_EQ(commands[9].Point, engine::Vector2(110, 220));
+    EXPECT_EQ(commands[12].Pad, 2);
+    EXPECT_EQ(commands[12].Button, 1);
+    EXPECT_EQ(commands[15].Width, 720);
+    EXPECT_EQ(commands[15].Height, 1280);
+    EXPECT_FLOAT_EQ(commands[15].Dpi, 320.0f);
+    EXPECT_EQ(commands[16].Dpi, 0.0f);
+    EXPECT_EQ(commands[16].Line, 19);
+}
+
+TEST(InputScript, AFileThatCannotBeReadIsAnError) {
+    engine::LogCapture log;
+    const std::filesystem::path missing = std::filesystem::temp_directory_path() / "brawl-no-such-script.txt";
+    EXPECT_FALSE(InputScript::Load(missing).has_value());
+    EXPECT_EQ(log.Texts(engine::LogLevel::Error),
+              std::vector<std::string>{"Cannot read input script " + missing.string()});
+}
+
+struct BrokenLine {
+    const char* Line;
+    const char* Error;
+};
+
+class BrokenScriptLine : public testing::TestWithParam<BrokenLine> {};
+
+// The broken line is the third, after a good one and a comment, and its error names file and line.
+TEST_P(BrokenScriptLine, IsNamedWithFileAndLineAndGivesNoScript) {
+    engine::LogCapture log;
+    const std::string text = std::string("0 key down W\n# fine so far\n") + GetParam().Line + "\n9 key up W\n";
+    EXPECT_FALSE(InputScript::Parse(text, "run.txt").has_value());
+    EXPECT_EQ(log.Texts(engine::LogLevel::Error), std::vector<std::string>{std::string("run.txt:3: ") + GetParam().Error});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Errors, BrokenScriptLine,
+    testing::Values(
+        BrokenLine{"soon key down W", "a line starts with its time in seconds, found 'soon'"},
+        BrokenLine{"-1 key down W", "the time must not be negative, found -1"},
+        BrokenLine{"1.5", "a command must follow the time 1.5"},
+        BrokenLine{"1 jump", "unknown command 'jump': the commands are pointer, key, pad, screen, joystick and action"},
+        BrokenLine{"1 key down Jump", "unknown key 'Jump'"},
+        BrokenLine{"1 key press W", "key needs down or up, found 'press'"},
+        BrokenLine{"1 key down", "'key down' takes a key name"},
+        BrokenLine{"1 pointer down 10", "'pointer down' takes X Y and an optional pointer ID"},
+        BrokenLine{"1 pointer move ten 20", "X must be a number, found 'ten'"},
+        BrokenLine{"1 pointer up 1.5", "the pointer ID must be a whole number, found '1.5'"},
+        BrokenLine{"1 pointer up -2", "the pointer ID must not be negative, found -2"},
+        BrokenLine{"1 pointer tap", "pointer needs down, move or up, found 'tap'"},
+        BrokenLine{"1 pad 3 down 0", "the pad number must be 1 or 2, found 3"},
+        BrokenLine{"1 pad 1 down 20", "the button must be 0 to 19, found 20"},
+        BrokenLine{"1 pad 1 down", "'pad 1 down' takes a button number"},
+        BrokenLine{"1 pad 1 shake", "pad needs connect, disconnect, down or up, found 'shake'"},
+        BrokenLine{"1 pad", "pad needs a pad number and connect, disconnect, down or up"},
+        BrokenLine{"1 screen 0 600", "the screen size must be positive, found 0x600"},
+        BrokenLine{"1 screen 800 600 0", "the density must be positive, found 0"},
+        BrokenLine{"1 screen 800", "'screen' takes a width and a height in pixels and optional dots per inch"},
+        BrokenLine{"1 joystick 1.5 0", "a joystick direction is -1 to 1 on each axis, found 1.5 0"},
+        BrokenLine{"1 joystick 0", "joystick needs a direction X Y, or press X Y, drag X Y or release"},
+        BrokenLine{"1 joystick press 5", "'joystick press' takes X Y in pixels"},
+        BrokenLine{"1 joystick release now", "'joystick release' takes nothing more"},
+        BrokenLine{"1 action", "action needs down or up"},
+        BrokenLine{"1 action down twice", "'action down' takes nothing more"}));
+
+TEST(InputScript, TimeGoingBackIsAnErrorOnTheLineThatGoesBack) {
+    engine::LogCapture log;
+    EXPECT_FALSE(InputScript::Parse("1 action down\n2 action up\n1.5 action down\n", "back.txt").has_value());
+    EXPECT_EQ(log.Texts(engine::LogLevel::Error),
+              std::vector<std::string>{"back.txt:3: the time 1.5 comes before the previous line's 2"});
+}
+
+TEST(InputScript, EveryBrokenLineIsReported) {
+    engine::LogCapture log;
+    EXPECT_FALSE(InputScript::Parse("0 key down Q1\n1 action up\n2 hop\n", "many.txt").has_value());
+    EXPECT_EQ(log.Texts(engine::LogLevel::Error),
+              (std::vector<std::string>{"many.txt:1: unknown key 'Q1'",
+                                        "many.txt:3: unknown command 'hop': the commands are pointer, key, pad, "
+                                        "screen, joystick and action"}));
+}
+
+TEST(InputScript, AnEmptyScriptIsAScriptWithNothingToDo) {
+    const std::optional<InputScript> script = InputScript::Parse("# nothing\n\n   \n", "empty.txt");
+    ASSERT_TRUE(script.has_value());
+    EXPECT_TRUE(script->Commands.empty());
+}
+
+}  // namespace
