@@ -1,11 +1,14 @@
 // A 4-fighter level simulated headless, as `brawl sim` plays it: the cost of one frame and of
-// one physics step, and how much faster than real time a level runs on one core.
+// one physics step, how much faster than real time a level runs on one core, and how many heap
+// allocations a frame makes once the level runs (the goal is none).
 #include "engine/app/FrameLoop.h"
 #include "engine/app/HeadlessRunner.h"
 #include "engine/assets/AssetDatabase.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "framework/core/ConfigAssetLoaders.h"
+#include "framework/flow/eGameState.h"
 #include "framework/storage/StorageManager.h"
 #include "game/level/GameManager.h"
 #include "game/scene/GameAssets.h"
@@ -13,39 +16,182 @@
 
 #include <benchmark/benchmark.h>
 
+#include <atomic>
+#include <chrono>
+#include <cstddef>
+#include <cstdlib>
+#include <new>
+
 namespace {
 
-// A level of the second pass through the templates holds four fighters.
+// Every allocation of the program goes through the replaced operators below; only those made
+// while a measurement runs are counted.
+std::atomic<bool> g_CountAllocations{false};
+std::atomic<std::size_t> g_Allocations{0};
+
+void* Allocate(std::size_t size) {
+    if (g_CountAllocations.load(std::memory_order_relaxed)) g_Allocations.fetch_add(1, std::memory_order_relaxed);
+    return std::malloc(size == 0 ? 1 : size);
+}
+
+void* AllocateAligned(std::size_t size, std::align_val_t alignment) {
+    if (g_CountAllocations.load(std::memory_order_relaxed)) g_Allocations.fetch_add(1, std::memory_order_relaxed);
+    const auto align = static_cast<std::size_t>(alignment);
+    const std::size_t rounded = (size + align - 1) / align * align;  // aligned_alloc wants a multiple
+    return std::aligned_alloc(align, rounded == 0 ? align : rounded);
+}
+
+// Counts the allocations made from its construction to Report, but for the pauses, per iteration
+// of the benchmark.
+class AllocationCount {
+public:
+    AllocationCount() : m_Start(g_Allocations.load()) { g_CountAllocations = true; }
+    void Pause() { g_CountAllocations = false; }
+    void Resume() { g_CountAllocations = true; }
+    void Report(benchmark::State& state) {
+        g_CountAllocations = false;
+        const double made = static_cast<double>(g_Allocations.load() - m_Start);
+        state.counters["allocs_per_iter"] = made / static_cast<double>(state.iterations());
+    }
+
+private:
+    std::size_t m_Start;
+};
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+    if (void* memory = Allocate(size)) return memory;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) {
+    if (void* memory = Allocate(size)) return memory;
+    throw std::bad_alloc();
+}
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return Allocate(size); }
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return Allocate(size); }
+void* operator new(std::size_t size, std::align_val_t alignment) {
+    if (void* memory = AllocateAligned(size, alignment)) return memory;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size, std::align_val_t alignment) {
+    if (void* memory = AllocateAligned(size, alignment)) return memory;
+    throw std::bad_alloc();
+}
+void* operator new(std::size_t size, std::align_val_t alignment, const std::nothrow_t&) noexcept {
+    return AllocateAligned(size, alignment);
+}
+void* operator new[](std::size_t size, std::align_val_t alignment, const std::nothrow_t&) noexcept {
+    return AllocateAligned(size, alignment);
+}
+// The compiler takes free() in a replaced operator delete for a mismatch with operator new.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void operator delete(void* memory) noexcept { std::free(memory); }
+void operator delete[](void* memory) noexcept { std::free(memory); }
+void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+void operator delete[](void* memory, std::size_t) noexcept { std::free(memory); }
+void operator delete(void* memory, const std::nothrow_t&) noexcept { std::free(memory); }
+void operator delete[](void* memory, const std::nothrow_t&) noexcept { std::free(memory); }
+void operator delete(void* memory, std::align_val_t) noexcept { std::free(memory); }
+void operator delete[](void* memory, std::align_val_t) noexcept { std::free(memory); }
+void operator delete(void* memory, std::size_t, std::align_val_t) noexcept { std::free(memory); }
+void operator delete[](void* memory, std::size_t, std::align_val_t) noexcept { std::free(memory); }
+void operator delete(void* memory, std::align_val_t, const std::nothrow_t&) noexcept { std::free(memory); }
+void operator delete[](void* memory, std::align_val_t, const std::nothrow_t&) noexcept { std::free(memory); }
+#pragma GCC diagnostic pop
+
+namespace {
+
+// A level of the second pass through the templates holds four fighters. The bots fight it out,
+// so a level ends after a while: it is then built again and started, as `brawl sim` goes on to
+// the next one, and the measurements stop meanwhile. A finished level is not what is measured.
 class LevelWorld {
 public:
     LevelWorld() {
         engine::AssetDatabase::SetRoot(BRAWL_ASSETS_DIR);
         CopperleafSDK::RegisterConfigAssetLoaders();
-        CopperleafSDK::StorageManager::SetCurrentLevel(5);
+        CopperleafSDK::StorageManager::SetCurrentLevel(k_Level);
         GameAssets::Load();
         MainScene::Build(runner.scene());
         runner.Step(1);
+        Start();
+    }
+
+    // Builds the level again and starts it once the last one ended.
+    void RestartWhenOver(benchmark::State& state, AllocationCount& allocations) {
+        if (GameManager::Instance()->GameState() == CopperleafSDK::eGameState::Playing) return;
+        state.PauseTiming();
+        allocations.Pause();
+        CopperleafSDK::StorageManager::SetCurrentLevel(k_Level);
+        GameManager::Instance()->ResetGame();
+        runner.Step(1);
+        Start();
+        ++m_Restarts;
+        allocations.Resume();
+        state.ResumeTiming();
+    }
+
+    int Restarts() const { return m_Restarts; }
+
+    engine::HeadlessRunner runner;
+
+private:
+    static constexpr int k_Level = 5;
+
+    void Start() {
         GameManager::Instance()->StartGame();
         runner.Step(60);
     }
-    engine::HeadlessRunner runner;
+
+    int m_Restarts = 0;
 };
 
 void BM_LevelFrame(benchmark::State& state) {
     LevelWorld world;
-    for (auto _ : state) world.runner.Step(1);
+    AllocationCount allocations;
+    for (auto _ : state) {
+        world.runner.Step(1);
+        world.RestartWhenOver(state, allocations);
+    }
+    allocations.Report(state);
     const double framesPerSecond = static_cast<double>(state.iterations()) / 60.0;
     state.counters["speedup"] = benchmark::Counter(framesPerSecond, benchmark::Counter::kIsRate);
+    state.counters["levels"] = world.Restarts() + 1;
 }
 BENCHMARK(BM_LevelFrame)->Unit(benchmark::kMicrosecond);
 
+// The physics step alone, stepped again and again: only what moves by itself costs anything.
 void BM_PhysicsStep(benchmark::State& state) {
     LevelWorld world;
     engine::PhysicsWorld& physics = engine::PhysicsWorld::Of(world.runner.scene());
     const float step = engine::Time::FixedDeltaTime();
+    AllocationCount allocations;
     for (auto _ : state) physics.FixedStep(step);
+    allocations.Report(state);
 }
 BENCHMARK(BM_PhysicsStep)->Unit(benchmark::kMicrosecond);
+
+// A physics step as a running level has it: before each one the fighters' code and their animators
+// run, so the bones have moved. Only the step is timed; the allocations count the whole round.
+void BM_PhysicsStepInPlay(benchmark::State& state) {
+    LevelWorld world;
+    engine::Scene& scene = world.runner.scene();
+    engine::PhysicsWorld& physics = engine::PhysicsWorld::Of(scene);
+    const float step = engine::Time::FixedDeltaTime();
+    AllocationCount allocations;
+    for (auto _ : state) {
+        scene.RunFixedUpdate();
+        scene.RunUpdate();
+        const auto start = std::chrono::steady_clock::now();
+        physics.FixedStep(step);
+        const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
+        state.SetIterationTime(spent.count());
+        world.RestartWhenOver(state, allocations);
+    }
+    allocations.Report(state);
+}
+BENCHMARK(BM_PhysicsStepInPlay)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

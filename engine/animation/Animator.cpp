@@ -158,7 +158,8 @@ void Animator::Update() {
     if (!m_Bones.IsBound()) BindBones();
     const std::uint64_t generation = m_Generation;
     const float deltaTime = Time::DeltaTime();
-    std::vector<const AnimationEvent*> passed;
+    // Borrowed from the member for its room; a handler that reaches back in gets a list of its own.
+    std::vector<const AnimationEvent*> passed = std::move(m_Passed);
     for (std::size_t i = 0; i < m_Layers.size(); ++i) {
         const AnimatorLayer& layer = controller->Layers()[i];
         if (layer.States.empty()) continue;
@@ -169,9 +170,13 @@ void Animator::Update() {
         for (const AnimationEvent* animationEvent : passed) {
             if (GetLayerWeight(static_cast<int>(i)) <= 0.0f) break;
             SendEvent(*animationEvent);
-            if (m_Generation != generation || !IsActiveAndEnabled()) return;
+            if (m_Generation != generation || !IsActiveAndEnabled()) {
+                m_Passed = std::move(passed);
+                return;
+            }
         }
     }
+    m_Passed = std::move(passed);
     WritePose();
 }
 
@@ -232,8 +237,9 @@ float Animator::StateSpeed(const AnimatorState& state) const {
 }
 
 void Animator::SendEvent(const AnimationEvent& animationEvent) {
-    // A copy: a handler may add components to this object.
-    std::vector<std::pair<Component*, AnimationEventListener*>> listeners;
+    // A copy: a handler may add components to this object. Borrowed like the passed events.
+    std::vector<std::pair<Component*, AnimationEventListener*>> listeners = std::move(m_Listeners);
+    listeners.clear();
     for (const auto& component : gameObject().Components()) {
         if (auto* listener = dynamic_cast<AnimationEventListener*>(component.get())) {
             listeners.emplace_back(component.get(), listener);
@@ -243,6 +249,7 @@ void Animator::SendEvent(const AnimationEvent& animationEvent) {
         if (component->IsDestroyed() || !component->Enabled()) continue;
         listener->OnAnimationEvent(animationEvent);
     }
+    m_Listeners = std::move(listeners);
 }
 
 void Animator::WritePose() {

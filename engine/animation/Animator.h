@@ -12,9 +12,12 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace engine {
+
+class AnimationEventListener;
 
 // Plays an AnimatorController on the bones below its object. Each frame, with the scaled frame
 // time (slow motion slows it), every layer takes at most one transition, advances its state's
@@ -98,6 +101,9 @@ private:
     std::vector<AnimatorLayerPlayback> m_Layers;
     AnimatorBoneBinding m_Bones;
     std::vector<Quaternion> m_Pose;
+    // Scratch lists kept for their room, so that a frame allocates nothing.
+    std::vector<const AnimationEvent*> m_Passed;
+    std::vector<std::pair<Component*, AnimationEventListener*>> m_Listeners;
     // Goes up at every rebind or controller change, so an update that an event handler restarted
     // stops instead of carrying on with stale state.
     std::uint64_t m_Generation = 0;

@@ -125,6 +125,8 @@ void Scene::DestroyNow(GameObject& object) {
     auto& siblings = object.m_Transform.SiblingList();
     siblings.erase(std::remove(siblings.begin(), siblings.end(), &object.m_Transform), siblings.end());
     object.m_Transform.m_Parent = nullptr;
+    ++Transform::s_ParentChanges;
+    object.m_Transform.MarkMoved();
 }
 
 GameObject* Scene::Find(std::string_view name) const {
@@ -158,48 +160,119 @@ void Scene::DropSystem(SceneSystem* system) {
     m_OwnedSystems.erase(it);
 }
 
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpmf-conversions"
+#endif
+void Scene::AddToPhases(Component& component) {
+#if defined(__GNUC__) && !defined(__clang__)
+    // A GCC extension turns a bound member function pointer into the final overrider's address,
+    // which tells whether the component's class replaced Component's empty hook.
+    using Address = void (*)(Component*);
+    const bool fixedUpdates = (Address)(component.*(&Component::FixedUpdate)) != (Address)(&Component::FixedUpdate);
+    const bool updates = (Address)(component.*(&Component::Update)) != (Address)(&Component::Update);
+    const bool lateUpdates = (Address)(component.*(&Component::LateUpdate)) != (Address)(&Component::LateUpdate);
+#else
+    const bool fixedUpdates = true;
+    const bool updates = true;
+    const bool lateUpdates = true;
+#endif
+    PhaseEntry entry{&component, component.m_GameObject, false};
+    Append(m_Unstarted, entry);
+    entry.Hooked = fixedUpdates;
+    Append(m_FixedUpdaters, entry);
+    entry.Hooked = updates;
+    Append(m_Updaters, entry);
+    entry.Hooked = lateUpdates;
+    Append(m_LateUpdaters, entry);
+}
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
+
+void Scene::Append(PhaseList& list, const PhaseEntry& entry) {
+    const auto position = std::upper_bound(list.begin(), list.end(), entry.Target->m_Order,
+                                           [](int order, const PhaseEntry& e) { return order < e.Target->m_Order; });
+    list.insert(position, entry);
+}
+
 void Scene::Register(Component& component) {
     component.m_Sequence = m_NextSequence++;
     component.m_Order = component.ExecutionOrder();
-    auto position = std::upper_bound(m_Components.begin(), m_Components.end(), component.m_Order,
-                                     [](int order, const Component* c) { return order < c->m_Order; });
-    m_Components.insert(position, &component);
-}
-
-void Scene::Unregister(Component& component) {
-    m_Components.erase(std::remove(m_Components.begin(), m_Components.end(), &component), m_Components.end());
-}
-
-template <typename Hook>
-void Scene::RunPhase(Hook hook) {
-    // A snapshot, so that components added or destroyed by a hook do not disturb the walk;
-    // destruction waits for the end of the frame, so every pointer stays valid.
-    m_PhaseSnapshot.assign(m_Components.begin(), m_Components.end());
-    auto skipped = [](const Component* c) {
-        return c->m_MarkedForDestroy || c->m_GameObject->IsDestroyed() || !c->IsActiveAndEnabled();
-    };
-    for (Component* component : m_PhaseSnapshot) {
-        if (skipped(component)) continue;
-        component->RunStartIfNeeded();
-        if (skipped(component)) continue;
-        hook(*component);
+    if (m_PhaseDepth > 0) {
+        m_Arrivals.push_back(&component);
+    } else {
+        AddToPhases(component);
     }
 }
 
+void Scene::Unregister(Component& component) {
+    if (m_PhaseDepth > 0) {
+        std::erase(m_Arrivals, &component);
+        for (PhaseList* list : {&m_FixedUpdaters, &m_Updaters, &m_LateUpdaters, &m_Unstarted}) {
+            for (PhaseEntry& entry : *list) {
+                if (entry.Target == &component) entry.Target = nullptr;
+            }
+        }
+        m_PhasesUntidy = true;
+        return;
+    }
+    for (PhaseList* list : {&m_FixedUpdaters, &m_Updaters, &m_LateUpdaters, &m_Unstarted}) {
+        std::erase_if(*list, [&](const PhaseEntry& entry) { return entry.Target == &component; });
+    }
+}
+
+void Scene::TidyPhases() {
+    if (m_PhasesUntidy) {
+        m_PhasesUntidy = false;
+        for (PhaseList* list : {&m_FixedUpdaters, &m_Updaters, &m_LateUpdaters, &m_Unstarted}) {
+            std::erase_if(*list, [](const PhaseEntry& entry) {
+                return !entry.Target || (!entry.Hooked && entry.Target->m_Started);
+            });
+        }
+    }
+    for (Component* component : m_Arrivals) AddToPhases(*component);
+    m_Arrivals.clear();
+}
+
+template <typename Hook>
+void Scene::RunPhase(PhaseList& list, Hook hook) {
+    // Components added or destroyed by a hook do not disturb the walk: the list keeps its size
+    // and order until the walk ends, and destruction waits for the end of the frame.
+    auto runnable = [](const PhaseEntry& entry) {
+        const Component* c = entry.Target;
+        return c && entry.Object->m_ActiveInHierarchy && !entry.Object->m_MarkedForDestroy && c->m_Enabled &&
+               !c->m_MarkedForDestroy;
+    };
+    ++m_PhaseDepth;
+    const std::size_t count = list.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const PhaseEntry& entry = list[i];
+        if (!runnable(entry)) continue;
+        if (!entry.Target->m_Started) {
+            entry.Target->RunStartIfNeeded();
+            m_PhasesUntidy = true;
+            if (!runnable(entry)) continue;
+        }
+        if (entry.Hooked) hook(*entry.Target);
+    }
+    if (--m_PhaseDepth == 0) TidyPhases();
+}
+
 void Scene::RunStarts() {
-    RunPhase([](Component&) {});
+    RunPhase(m_Unstarted, [](Component&) {});
 }
 
 void Scene::RunFixedUpdate() {
-    RunPhase([](Component& c) { c.FixedUpdate(); });
+    RunPhase(m_FixedUpdaters, [](Component& c) { c.FixedUpdate(); });
 }
 
 void Scene::RunUpdate() {
-    RunPhase([](Component& c) { c.Update(); });
+    RunPhase(m_Updaters, [](Component& c) { c.Update(); });
 }
 
 void Scene::RunLateUpdate() {
-    RunPhase([](Component& c) { c.LateUpdate(); });
+    RunPhase(m_LateUpdaters, [](Component& c) { c.LateUpdate(); });
 }
 
 void Scene::Clear() {

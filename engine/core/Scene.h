@@ -100,17 +100,40 @@ private:
     friend class Component;
     friend class Transform;
 
+    // A component as a phase walks it, with what the checks read, so that a component with nothing
+    // to do costs no trip to its memory.
+    struct PhaseEntry {
+        Component* Target;  // null once unregistered in the middle of a phase
+        GameObject* Object;
+        bool Hooked;  // its class replaces the phase's hook
+    };
+    using PhaseList = std::vector<PhaseEntry>;  // execution order, then creation order
+
     void Register(Component& component);
     void Unregister(Component& component);
+    void AddToPhases(Component& component);
+    // After the entries of its execution order: they were all created before it.
+    static void Append(PhaseList& list, const PhaseEntry& entry);
+    // Drops what was unregistered, and what got started with nothing left to do there.
+    void TidyPhases();
     template <typename Hook>
-    void RunPhase(Hook hook);
+    void RunPhase(PhaseList& list, Hook hook);
     void DestroyNow(GameObject& object);
     void DestroyComponentNow(Component& component);
 
     std::vector<std::unique_ptr<GameObject>> m_Objects;  // creation order
     std::vector<Transform*> m_Roots;
-    std::vector<Component*> m_Components;  // execution order, then creation order
-    std::vector<Component*> m_PhaseSnapshot;
+    // Each phase walks its own list: the components whose class has that hook, and those still
+    // waiting for Start (a started component with Component's empty hook has nothing to do there).
+    // The lists never change while a phase walks them: what arrives waits in m_Arrivals, what
+    // leaves only loses its target.
+    PhaseList m_FixedUpdaters;
+    PhaseList m_Updaters;
+    PhaseList m_LateUpdaters;
+    PhaseList m_Unstarted;
+    std::vector<Component*> m_Arrivals;
+    int m_PhaseDepth = 0;
+    bool m_PhasesUntidy = false;
     std::vector<GameObject*> m_PendingObjects;
     std::vector<Component*> m_PendingComponents;
     std::vector<SceneSystem*> m_Systems;

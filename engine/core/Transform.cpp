@@ -7,36 +7,98 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <algorithm>
+#include <cstring>
 
 namespace engine {
 
-glm::mat4 Transform::LocalToWorldMatrix() const {
-    glm::mat4 local = glm::translate(glm::mat4(1.0f), m_LocalPosition) * glm::mat4_cast(m_LocalRotation) *
-                      glm::scale(glm::mat4(1.0f), m_LocalScale);
-    return m_Parent ? m_Parent->LocalToWorldMatrix() * local : local;
+namespace {
+
+// Bit for bit: rewriting a value that did not change (an animator holding a pose) moves nothing.
+template <typename T>
+bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+}  // namespace
+
+void Transform::MarkMoved() {
+    if (m_WorldStale) return;
+    m_WorldStale = true;
+    m_InverseStale = true;
+    ++m_WorldVersion;
+    ++s_WorldChanges;
+    for (Transform* child : m_Children) child->MarkMoved();
+}
+
+void Transform::RefreshWorld() const {
+    const glm::mat4 local = glm::translate(glm::mat4(1.0f), m_LocalPosition) * glm::mat4_cast(m_LocalRotation) *
+                            glm::scale(glm::mat4(1.0f), m_LocalScale);
+    if (m_Parent) {
+        m_World = m_Parent->WorldMatrix() * local;
+        m_WorldRotation = m_Parent->m_WorldRotation * m_LocalRotation;
+        m_WorldScale = m_Parent->m_WorldScale * m_LocalScale;
+    } else {
+        m_World = local;
+        m_WorldRotation = m_LocalRotation;
+        m_WorldScale = m_LocalScale;
+    }
+    m_WorldStale = false;
+}
+
+const glm::mat4& Transform::WorldInverse() const {
+    const glm::mat4& world = WorldMatrix();
+    if (m_InverseStale) {
+        m_WorldInverse = glm::inverse(world);
+        m_InverseStale = false;
+    }
+    return m_WorldInverse;
+}
+
+void Transform::SetLocalPosition(const Vector3& position) {
+    if (SameBits(position, m_LocalPosition)) return;
+    m_LocalPosition = position;
+    MarkMoved();
+}
+
+void Transform::AssignLocalRotation(const Quaternion& rotation) {
+    if (SameBits(rotation, m_LocalRotation)) return;
+    m_LocalRotation = rotation;
+    MarkMoved();
+}
+
+void Transform::SetLocalScale(const Vector3& scale) {
+    if (SameBits(scale, m_LocalScale)) return;
+    m_LocalScale = scale;
+    MarkMoved();
 }
 
 Vector3 Transform::TransformPoint(const Vector3& local) const {
-    return Vector3(LocalToWorldMatrix() * glm::vec4(local, 1.0f));
+    return Vector3(WorldMatrix() * glm::vec4(local, 1.0f));
 }
 
 Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
-    return Vector3(WorldToLocalMatrix() * glm::vec4(world, 1.0f));
+    return Vector3(WorldInverse() * glm::vec4(world, 1.0f));
 }
 
 Vector3 Transform::Position() const { return m_Parent ? m_Parent->TransformPoint(m_LocalPosition) : m_LocalPosition; }
 
 void Transform::SetPosition(const Vector3& position) {
-    m_LocalPosition = m_Parent ? m_Parent->InverseTransformPoint(position) : position;
+    SetLocalPosition(m_Parent ? m_Parent->InverseTransformPoint(position) : position);
 }
 
-Quaternion Transform::Rotation() const { return m_Parent ? m_Parent->Rotation() * m_LocalRotation : m_LocalRotation; }
+Quaternion Transform::Rotation() const {
+    if (m_WorldStale) RefreshWorld();
+    return m_WorldRotation;
+}
 
 void Transform::SetRotation(const Quaternion& rotation) {
-    m_LocalRotation = glm::normalize(m_Parent ? glm::inverse(m_Parent->Rotation()) * rotation : rotation);
+    AssignLocalRotation(glm::normalize(m_Parent ? glm::inverse(m_Parent->Rotation()) * rotation : rotation));
 }
 
-Vector3 Transform::LossyScale() const { return m_Parent ? m_Parent->LossyScale() * m_LocalScale : m_LocalScale; }
+Vector3 Transform::LossyScale() const {
+    if (m_WorldStale) RefreshWorld();
+    return m_WorldScale;
+}
 
 void Transform::LookAt(const Vector3& worldPoint, const Vector3& up) {
     SetRotation(math::LookRotation(worldPoint - Position(), up));
@@ -70,14 +132,16 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     oldSiblings.erase(std::remove(oldSiblings.begin(), oldSiblings.end(), this), oldSiblings.end());
     m_Parent = parent;
     SiblingList().push_back(this);
+    ++s_ParentChanges;
+    MarkMoved();
 
     if (worldPositionStays) {
         SetPosition(worldPosition);
         SetRotation(worldRotation);
         const Vector3 parentScale = m_Parent ? m_Parent->LossyScale() : Vector3(1.0f);
-        m_LocalScale = Vector3(parentScale.x != 0.0f ? worldScale.x / parentScale.x : worldScale.x,
-                               parentScale.y != 0.0f ? worldScale.y / parentScale.y : worldScale.y,
-                               parentScale.z != 0.0f ? worldScale.z / parentScale.z : worldScale.z);
+        SetLocalScale(Vector3(parentScale.x != 0.0f ? worldScale.x / parentScale.x : worldScale.x,
+                              parentScale.y != 0.0f ? worldScale.y / parentScale.y : worldScale.y,
+                              parentScale.z != 0.0f ? worldScale.z / parentScale.z : worldScale.z));
     }
     m_GameObject->RefreshActive();
 }

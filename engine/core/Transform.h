@@ -2,6 +2,7 @@
 
 #include "engine/core/Math.h"
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -9,8 +10,9 @@ namespace engine {
 
 class GameObject;
 
-// Position, rotation and scale of a scene object relative to its parent; world values are
-// derived from the parent chain when asked for.
+// Position, rotation and scale of a scene object relative to its parent. World values are derived
+// from the parent chain on first ask and kept until this transform or one above it changes, so a
+// deep bone costs one matrix product per change instead of a walk up to the root per query.
 class Transform {
 public:
     explicit Transform(GameObject& owner) : m_GameObject(&owner) {}
@@ -28,13 +30,13 @@ public:
     Vector3 LossyScale() const;
 
     const Vector3& LocalPosition() const { return m_LocalPosition; }
-    void SetLocalPosition(const Vector3& position) { m_LocalPosition = position; }
+    void SetLocalPosition(const Vector3& position);
     const Quaternion& LocalRotation() const { return m_LocalRotation; }
-    void SetLocalRotation(const Quaternion& rotation) { m_LocalRotation = glm::normalize(rotation); }
+    void SetLocalRotation(const Quaternion& rotation) { AssignLocalRotation(glm::normalize(rotation)); }
     Vector3 LocalEulerAngles() const { return math::EulerAngles(m_LocalRotation); }
-    void SetLocalEulerAngles(const Vector3& degrees) { m_LocalRotation = math::Euler(degrees); }
+    void SetLocalEulerAngles(const Vector3& degrees) { AssignLocalRotation(math::Euler(degrees)); }
     const Vector3& LocalScale() const { return m_LocalScale; }
-    void SetLocalScale(const Vector3& scale) { m_LocalScale = scale; }
+    void SetLocalScale(const Vector3& scale);
 
     Vector3 Forward() const { return Rotation() * kForward; }
     Vector3 Right() const { return Rotation() * kRight; }
@@ -45,8 +47,8 @@ public:
     void Rotate(const Vector3& degrees, bool relativeToSelf = true);
     void Translate(const Vector3& offset) { SetPosition(Position() + offset); }
 
-    glm::mat4 LocalToWorldMatrix() const;
-    glm::mat4 WorldToLocalMatrix() const { return glm::inverse(LocalToWorldMatrix()); }
+    glm::mat4 LocalToWorldMatrix() const { return WorldMatrix(); }
+    glm::mat4 WorldToLocalMatrix() const { return WorldInverse(); }
     Vector3 TransformPoint(const Vector3& local) const;
     Vector3 InverseTransformPoint(const Vector3& world) const;
     Vector3 TransformDirection(const Vector3& local) const { return Rotation() * local; }
@@ -71,10 +73,33 @@ public:
     // The first descendant (depth first) with this name.
     Transform* FindDeep(std::string_view name) const;
 
+    // Goes up whenever the world pose may have changed: this transform's own values, an
+    // ancestor's, or its parent. While it stays the same the pose is the same, so a reader that
+    // keeps it (the physics world) can skip syncing what did not move.
+    std::uint64_t WorldVersion() const {
+        if (m_WorldStale) RefreshWorld();
+        return m_WorldVersion;
+    }
+    // Counts every change of any transform's parent, so that what depends on the objects above
+    // another (which body a collider rides with) knows when to look again.
+    static std::uint64_t ParentChanges() { return s_ParentChanges; }
+    // Counts world poses that went out of date, in every scene. A transform's pose is brought up to
+    // date when read, so while the count stays, nothing read since has moved.
+    static std::uint64_t WorldChanges() { return s_WorldChanges; }
+
 private:
     friend class GameObject;
     friend class Scene;
     std::vector<Transform*>& SiblingList();
+    void AssignLocalRotation(const Quaternion& rotation);
+    // The world values of this transform and everything below it are out of date.
+    void MarkMoved();
+    void RefreshWorld() const;
+    const glm::mat4& WorldMatrix() const {
+        if (m_WorldStale) RefreshWorld();
+        return m_World;
+    }
+    const glm::mat4& WorldInverse() const;
 
     GameObject* m_GameObject;
     Transform* m_Parent = nullptr;
@@ -82,6 +107,17 @@ private:
     Vector3 m_LocalPosition{0.0f};
     Quaternion m_LocalRotation{1.0f, 0.0f, 0.0f, 0.0f};
     Vector3 m_LocalScale{1.0f};
+
+    // A stale transform has only stale ones below it, so marking stops at the first stale child.
+    mutable glm::mat4 m_World{1.0f};
+    mutable glm::mat4 m_WorldInverse{1.0f};
+    mutable Quaternion m_WorldRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    mutable Vector3 m_WorldScale{1.0f};
+    std::uint64_t m_WorldVersion = 0;
+    static inline std::uint64_t s_ParentChanges = 0;
+    static inline std::uint64_t s_WorldChanges = 0;
+    mutable bool m_WorldStale = true;
+    mutable bool m_InverseStale = true;
 };
 
 }  // namespace engine

@@ -32,7 +32,7 @@ BodyProxy::BodyProxy(Rigidbody& owner, btDiscreteDynamicsWorld& world) : m_Owner
 }
 
 BodyProxy::~BodyProxy() {
-    if (m_InWorld) m_World->removeRigidBody(m_Body.get());
+    if (m_InLibrary) m_World->removeRigidBody(m_Body.get());
 }
 
 void BodyProxy::AddPart(Collider& collider) {
@@ -67,11 +67,16 @@ BodyProxy::PartPose BodyProxy::PoseOf(const Collider& part) const {
     return pose;
 }
 
+BodyProxy::PartVersions BodyProxy::VersionsOf(const Collider& part) const {
+    return {m_Owner->transform().WorldVersion(), part.transform().WorldVersion()};
+}
+
 void BodyProxy::BuildShape() {
     m_Body->setCollisionShape(nullptr);
     m_Shape.reset();
     m_PartShapes.clear();
     m_PartPoses.clear();
+    m_PartVersions.clear();
     m_Compound = false;
     m_CenterOfMass = Vector3(0.0f);
 
@@ -80,6 +85,7 @@ void BodyProxy::BuildShape() {
     for (const Collider* part : m_Parts) {
         const PartPose pose = PoseOf(*part);
         m_PartPoses.push_back(pose);
+        m_PartVersions.push_back(VersionsOf(*part));
         m_PartShapes.push_back(part->CreateShape(pose.Scale));
         const float volume = part->Volume(pose.Scale);
         totalVolume += volume;
@@ -160,28 +166,46 @@ void BodyProxy::ApplySettings() {
     m_Body->setFlags(flags);
 }
 
+bool BodyProxy::StaysOut() const { return m_Owner->IsKinematic() && m_Parts.empty(); }
+
 void BodyProxy::Rebuild() {
-    if (m_InWorld) {
+    if (m_InLibrary) {
         m_World->removeRigidBody(m_Body.get());
-        m_InWorld = false;
+        m_InLibrary = false;
     }
+    m_InWorld = false;
     BuildShape();
     m_Body->setCollisionShape(m_Shape.get());
     ApplyMass();
     ApplySettings();
     const Transform& t = m_Owner->transform();
     Teleport(t.Position(), t.Rotation());
-    m_World->addRigidBody(m_Body.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
     m_InWorld = true;
     m_Dirty = false;
+    if (!StaysOut()) EnterLibrary();
+}
+
+void BodyProxy::EnterLibrary() {
+    if (!m_InWorld || m_InLibrary) return;
+    m_AtRest = false;
+    PullTransform();
+    m_World->addRigidBody(m_Body.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+    m_InLibrary = true;
 }
 
 void BodyProxy::RefreshPartPoses() {
     if (m_Dirty) return;
+    bool reshaped = false;
     for (std::size_t i = 0; i < m_Parts.size(); ++i) {
+        const PartVersions versions = VersionsOf(*m_Parts[i]);
+        PartVersions& seen = m_PartVersions[i];
+        if (versions.Body == seen.Body && versions.Part == seen.Part) continue;
         const PartPose pose = PoseOf(*m_Parts[i]);
         const PartPose& built = m_PartPoses[i];
-        if (pose.Position == built.Position && pose.Rotation == built.Rotation && pose.Scale == built.Scale) continue;
+        if (pose.Position == built.Position && pose.Rotation == built.Rotation && pose.Scale == built.Scale) {
+            seen = versions;
+            continue;
+        }
         if (!m_Compound || pose.Scale != built.Scale) {
             // A lone part sets the centre of mass, and a new scale needs a new shape.
             m_Dirty = true;
@@ -190,7 +214,11 @@ void BodyProxy::RefreshPartPoses() {
         static_cast<btCompoundShape*>(m_Shape.get())
             ->updateChildTransform(static_cast<int>(i), bullet::ToTransform(pose.Position - m_CenterOfMass, pose.Rotation));
         m_PartPoses[i] = pose;
+        seen = versions;
+        reshaped = true;
     }
+    // The library refreshes the boxes of awake bodies only; a sleeping one may have a moved part.
+    if (reshaped && m_InLibrary) m_World->updateSingleAabb(m_Body.get());
 }
 
 Vector3 BodyProxy::Position() const {
@@ -204,20 +232,23 @@ void BodyProxy::Teleport(const Vector3& position, const Quaternion& rotation) {
     const btTransform pose = bullet::ToTransform(position + rotation * m_CenterOfMass, rotation);
     m_Body->setWorldTransform(pose);
     m_Body->setInterpolationWorldTransform(pose);
-    if (m_InWorld) {
+    if (m_InLibrary) {
         m_Body->activate(true);
         m_World->updateSingleAabb(m_Body.get());
     }
     m_SyncedPosition = position;
     m_SyncedRotation = rotation;
+    m_SyncedVersion = kUnsynced;  // the pose given need not be the transform's
 }
 
 void BodyProxy::PullTransform() {
     const Transform& t = m_Owner->transform();
+    const std::uint64_t version = t.WorldVersion();
+    if (version == m_SyncedVersion) return;
     const Vector3 position = t.Position();
     const Quaternion rotation = t.Rotation();
-    if (position == m_SyncedPosition && rotation == m_SyncedRotation) return;
-    Teleport(position, rotation);
+    if (position != m_SyncedPosition || rotation != m_SyncedRotation) Teleport(position, rotation);
+    m_SyncedVersion = version;
 }
 
 bool BodyProxy::NeedsPush() const {
@@ -234,15 +265,22 @@ void BodyProxy::PushTransform() {
     if (turned) t.SetRotation(Rotation());
     m_SyncedPosition = t.Position();
     m_SyncedRotation = t.Rotation();
+    m_SyncedVersion = t.WorldVersion();
 }
 
 void BodyProxy::BeginStep(float step, const Vector3& gravity) {
+    m_Step = step;
     m_Moving = false;
     m_MovedKinematically = false;
     m_TurnedKinematically = false;
     const std::optional<Vector3> moveTarget = std::exchange(m_MoveTarget, std::nullopt);
     const std::optional<Quaternion> rotateTarget = std::exchange(m_RotateTarget, std::nullopt);
     if (!m_InWorld) return;
+    if (!m_InLibrary && !moveTarget && !rotateTarget) {
+        // Kinematic and going nowhere, without a look at the body or the library.
+        m_VelocityAsStepBegan = Vector3(0.0f);
+        return;
+    }
     // The transform's pose, just taken in: targets are measured from where code sees the body.
     const Vector3 position = m_SyncedPosition;
     const Quaternion rotation = m_SyncedRotation;
@@ -296,7 +334,25 @@ void BodyProxy::BeginStep(float step, const Vector3& gravity) {
     m_VelocityAsStepBegan = bullet::FromBullet(velocity);
 }
 
+void BodyProxy::FollowStepOutside() {
+    if (m_MovedKinematically) {
+        // The library's own sums, so the velocity is the one it would have given in its world.
+        m_Body->saveKinematicState(m_Step);
+        m_AtRest = false;
+        return;
+    }
+    if (m_AtRest) return;
+    // Where the library would find the body where it was: no speed, up to its round-off.
+    m_Body->setLinearVelocity(btVector3(0.0f, 0.0f, 0.0f));
+    m_Body->setAngularVelocity(btVector3(0.0f, 0.0f, 0.0f));
+    m_AtRest = true;
+}
+
 void BodyProxy::EndStep() {
+    if (m_InWorld && !m_InLibrary) {
+        FollowStepOutside();
+        return;
+    }
     if (!m_Moving) return;
     m_Moving = false;
     m_Body->setFriction(m_Friction);

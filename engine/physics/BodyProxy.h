@@ -3,6 +3,7 @@
 #include "engine/core/Math.h"
 #include "engine/physics/PhysicsProxy.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -28,7 +29,14 @@ public:
 
     Rigidbody& Owner() const { return *m_Owner; }
     btRigidBody& Body() const { return *m_Body; }
+    // Built and taking part in the world (joints may be built on it).
     bool InWorld() const { return m_InWorld; }
+    // Also in the library's world. A kinematic body without solid parts stays out of it: nothing
+    // can touch it or hit it, and a joint to another body that is not dynamic holds nothing. So a
+    // ragdoll's animated bones cost the broadphase and the step nothing until they go limp.
+    bool InLibrary() const { return m_InLibrary; }
+    // Brings in a body that stayed out: a joint ties it to a dynamic body, which then hangs on it.
+    void EnterLibrary();
 
     void AddPart(Collider& collider);
     void RemovePart(Collider& collider);
@@ -47,6 +55,9 @@ public:
 
     // Transform to body, when code moved the transform since the last sync.
     void PullTransform();
+    // Whether the world must pull before a step: a body out of the library is read only when it
+    // is about to move or be joined, so it is pulled then.
+    bool NeedsPull() const { return m_InLibrary || m_MoveTarget || m_RotateTarget; }
     // Body to transform, after a step.
     void PushTransform();
     bool NeedsPush() const;
@@ -55,6 +66,8 @@ public:
     Quaternion Rotation() const;
     void Teleport(const Vector3& position, const Quaternion& rotation);
 
+    // Code set the body's velocity.
+    void VelocitySet() { m_AtRest = false; }
     void SetMoveTarget(const Vector3& position) { m_MoveTarget = position; }
     void SetRotateTarget(const Quaternion& rotation) { m_RotateTarget = rotation; }
     void BeginStep(float step, const Vector3& gravity);
@@ -77,7 +90,18 @@ private:
         Vector3 Scale{1.0f};
     };
 
+    // World versions of the body's and a part's transforms when its pose was last found as built.
+    struct PartVersions {
+        std::uint64_t Body = kUnsynced;
+        std::uint64_t Part = kUnsynced;
+    };
+    static constexpr std::uint64_t kUnsynced = ~std::uint64_t{0};
+
+    bool StaysOut() const;
+    // What the library's step does to a kinematic body's velocity, for one kept out of it.
+    void FollowStepOutside();
     PartPose PoseOf(const Collider& part) const;
+    PartVersions VersionsOf(const Collider& part) const;
     void BuildShape();
     void ApplyMass();
 
@@ -88,14 +112,18 @@ private:
     std::vector<std::unique_ptr<btCollisionShape>> m_PartShapes;
     std::vector<Collider*> m_Parts;
     std::vector<PartPose> m_PartPoses;  // as built
+    std::vector<PartVersions> m_PartVersions;
     bool m_Compound = false;
     Vector3 m_CenterOfMass{0.0f};
     bool m_InWorld = false;
+    bool m_InLibrary = false;
     bool m_Dirty = true;
 
-    // The transform's pose as last written or read, to notice moves made by code.
+    // The transform's pose as last written or read, to notice moves made by code; the version is
+    // the transform's while it still stood there, or kUnsynced.
     Vector3 m_SyncedPosition{0.0f};
     Quaternion m_SyncedRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    std::uint64_t m_SyncedVersion = kUnsynced;
 
     std::optional<Vector3> m_MoveTarget;
     std::optional<Quaternion> m_RotateTarget;
@@ -104,6 +132,8 @@ private:
     Vector3 m_MoveDirection{0.0f};
     float m_OwnSpeedAlongMove = 0.0f;
     float m_Friction = 0.0f;
+    float m_Step = 0.0f;
+    bool m_AtRest = false;  // out of the library with no velocity, as last set
     bool m_MovedKinematically = false;
     bool m_TurnedKinematically = false;
     bool m_ActiveAsStepBegan = false;

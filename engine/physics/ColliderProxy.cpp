@@ -64,18 +64,23 @@ void ColliderProxy::Place(const Vector3& position, const Quaternion& rotation) {
     if (m_InWorld) m_World->updateSingleAabb(m_Object.get());
     m_SyncedPosition = position;
     m_SyncedRotation = rotation;
+    m_SyncedVersion = t.WorldVersion();
 }
 
 void ColliderProxy::PullTransform() {
     if (m_Dirty) return;
     const Transform& t = m_Owner->transform();
+    if (t.WorldVersion() == m_SyncedVersion) return;
     if (glm::abs(t.LossyScale()) != m_Scale) {
         Rebuild();
         return;
     }
     const Vector3 position = t.Position();
     const Quaternion rotation = t.Rotation();
-    if (position == m_SyncedPosition && rotation == m_SyncedRotation) return;
+    if (position == m_SyncedPosition && rotation == m_SyncedRotation) {
+        m_SyncedVersion = t.WorldVersion();
+        return;
+    }
     Place(position, rotation);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/Math.h"
 #include "engine/physics/PhysicsProxy.h"
 
+#include <cstdint>
 #include <memory>
 
 class btCollisionObject;
@@ -55,6 +56,8 @@ private:
     Vector3 m_Scale{1.0f};
     Vector3 m_SyncedPosition{0.0f};
     Quaternion m_SyncedRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    // The transform's world version at the last sync: while it holds, nothing moved.
+    std::uint64_t m_SyncedVersion = ~std::uint64_t{0};
 };
 
 }  // namespace engine

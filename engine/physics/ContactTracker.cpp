@@ -13,41 +13,27 @@
 namespace engine {
 namespace {
 
-struct Candidate {
-    Collider* A = nullptr;
-    Collider* B = nullptr;
-    bool Trigger = false;
-    float Deepest = 0.0f;
-    bool Pressed = false;  // the solver pushed the two apart, though a gap may be left
-    Vector3 Point{0.0f};
-    Vector3 NormalTowardA{0.0f};
-    Vector3 VelocityOfA{0.0f};
-    Vector3 VelocityOfB{0.0f};
-};
-
 // Triggers need a body on one side; solid contacts need a dynamic one.
 bool Reports(const PhysicsProxy& first, const PhysicsProxy& second, bool trigger) {
     if (trigger) return first.AttachedBody() || second.AttachedBody();
     return first.IsDynamic() || second.IsDynamic();
 }
 
-// The objects that hear about a collider's contacts: its own, and its body's when that is another.
-std::vector<GameObject*> Listeners(Collider& collider) {
-    std::vector<GameObject*> objects{&collider.gameObject()};
-    if (Rigidbody* body = collider.AttachedRigidbody(); body && &body->gameObject() != objects.front()) {
-        objects.push_back(&body->gameObject());
-    }
-    return objects;
-}
-
+// Calls every component of the collider's object, and of its body's object when that is another
+// (the objects that hear about a collider's contacts).
 template <typename Call>
 void Notify(Collider& receiver, Call call) {
     if (!receiver.gameObject().ActiveInHierarchy()) return;
-    for (GameObject* object : Listeners(receiver)) {
-        // Handlers may add components; walk a copy.
-        std::vector<Component*> components;
-        for (const auto& component : object->Components()) components.push_back(component.get());
-        for (Component* component : components) {
+    GameObject* listeners[2] = {&receiver.gameObject(), nullptr};
+    if (Rigidbody* body = receiver.AttachedRigidbody(); body && &body->gameObject() != listeners[0]) {
+        listeners[1] = &body->gameObject();
+    }
+    for (GameObject* object : listeners) {
+        if (!object) continue;
+        // Handlers may add components, never remove them: those there at first, by index.
+        const std::size_t count = object->Components().size();
+        for (std::size_t i = 0; i < count; ++i) {
+            Component* component = object->Components()[i].get();
             if (!component->IsDestroyed()) call(*component);
         }
     }
@@ -55,9 +41,15 @@ void Notify(Collider& receiver, Call call) {
 
 }  // namespace
 
+bool ContactTracker::Contains(const TouchList& list, const Key& pair) {
+    const auto it = std::lower_bound(list.begin(), list.end(), pair,
+                                     [](const Touch& touch, const Key& key) { return touch.Pair < key; });
+    return it != list.end() && it->Pair == pair;
+}
+
 void ContactTracker::Collect(btDispatcher& dispatcher) {
-    std::map<Key, Candidate> found;
-    std::vector<Key> order;
+    m_Found.clear();
+    m_FoundIndex.clear();
     const int manifolds = dispatcher.getNumManifolds();
     for (int i = 0; i < manifolds; ++i) {
         const btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(i);
@@ -73,17 +65,20 @@ void ContactTracker::Collect(btDispatcher& dispatcher) {
             if (!Reports(*first, *second, trigger)) continue;
 
             const Key key = std::minmax(a->GetInstanceID(), b->GetInstanceID());
-            auto [it, fresh] = found.try_emplace(key);
-            Candidate& candidate = it->second;
-            if (fresh) {
-                order.push_back(key);
-                candidate.A = a;
-                candidate.B = b;
-                candidate.Trigger = trigger;
-                candidate.Deepest = point.getDistance() + 1.0f;  // replaced just below
-                candidate.VelocityOfA = first->VelocityAsStepBegan();
-                candidate.VelocityOfB = second->VelocityAsStepBegan();
+            auto slot = std::lower_bound(m_FoundIndex.begin(), m_FoundIndex.end(), key,
+                                         [](const auto& entry, const Key& k) { return entry.first < k; });
+            if (slot == m_FoundIndex.end() || slot->first != key) {
+                slot = m_FoundIndex.insert(slot, {key, m_Found.size()});
+                Candidate& fresh = m_Found.emplace_back();
+                fresh.Pair = key;
+                fresh.A = a;
+                fresh.B = b;
+                fresh.Trigger = trigger;
+                fresh.Deepest = point.getDistance() + 1.0f;  // replaced just below
+                fresh.VelocityOfA = first->VelocityAsStepBegan();
+                fresh.VelocityOfB = second->VelocityAsStepBegan();
             }
+            Candidate& candidate = m_Found[slot->second];
             if (point.getAppliedImpulse() > 0.0f) candidate.Pressed = true;
             if (point.getDistance() >= candidate.Deepest) continue;
             candidate.Deepest = point.getDistance();
@@ -96,33 +91,33 @@ void ContactTracker::Collect(btDispatcher& dispatcher) {
         }
     }
 
-    std::map<Key, Touch> touching;
-    for (const Key& key : order) {
-        const Candidate& candidate = found.at(key);
-        const bool was = m_Touching.contains(key);
+    m_NextTouching.clear();
+    for (const Candidate& candidate : m_Found) {
+        const bool was = Contains(m_Touching, candidate.Pair);
         if (!was && candidate.Deepest > kTouchDistance && !candidate.Pressed) continue;
-        touching.emplace(key, Touch{candidate.A, candidate.B, candidate.Trigger});
+        m_NextTouching.push_back(Touch{candidate.Pair, candidate.A, candidate.B, candidate.Trigger});
         if (was) continue;
         m_Events.push_back(Event{candidate.Trigger ? Kind::TriggerEnter : Kind::CollisionEnter, candidate.A,
                                  candidate.B, candidate.Point, candidate.NormalTowardA, candidate.VelocityOfA,
                                  candidate.VelocityOfB});
     }
-    for (const auto& [key, touch] : m_Touching) {
-        if (!touch.Trigger || touching.contains(key)) continue;
+    std::sort(m_NextTouching.begin(), m_NextTouching.end(),
+              [](const Touch& x, const Touch& y) { return x.Pair < y.Pair; });
+    for (const Touch& touch : m_Touching) {
+        if (!touch.Trigger || Contains(m_NextTouching, touch.Pair)) continue;
         m_Events.push_back(Event{Kind::TriggerExit, touch.A, touch.B, {}, {}, {}, {}});
     }
-    m_Touching = std::move(touching);
+    m_Touching.swap(m_NextTouching);
 }
 
 void ContactTracker::Forget(const Collider& collider) {
     const int id = collider.GetInstanceID();
-    std::erase_if(m_Touching, [id](const auto& entry) { return entry.first.first == id || entry.first.second == id; });
+    std::erase_if(m_Touching, [id](const Touch& touch) { return touch.Pair.first == id || touch.Pair.second == id; });
 }
 
 void ContactTracker::Deliver() {
-    std::vector<Event> events;
-    events.swap(m_Events);
-    for (const Event& event : events) {
+    m_Delivering.swap(m_Events);
+    for (const Event& event : m_Delivering) {
         Collider* a = event.A.Get();
         Collider* b = event.B.Get();
         if (!a || !b) continue;
@@ -140,6 +135,7 @@ void ContactTracker::Deliver() {
                 break;
         }
     }
+    m_Delivering.clear();
 }
 
 void ContactTracker::SendTrigger(Collider& receiver, Collider& other, bool enter) {

@@ -4,7 +4,6 @@
 #include "engine/core/Ref.h"
 #include "engine/physics/Collider.h"
 
-#include <map>
 #include <utility>
 #include <vector>
 
@@ -33,9 +32,26 @@ private:
     using Key = std::pair<int, int>;  // instance ids, smaller first
 
     struct Touch {
+        Key Pair;
         Ref<Collider> A;
         Ref<Collider> B;
         bool Trigger = false;
+    };
+    // Sorted by pair; a flat list, so that a step in a running level allocates nothing.
+    using TouchList = std::vector<Touch>;
+
+    // A pair found touching in this step's manifolds.
+    struct Candidate {
+        Key Pair;
+        Collider* A = nullptr;
+        Collider* B = nullptr;
+        bool Trigger = false;
+        float Deepest = 0.0f;
+        bool Pressed = false;  // the solver pushed the two apart, though a gap may be left
+        Vector3 Point{0.0f};
+        Vector3 NormalTowardA{0.0f};
+        Vector3 VelocityOfA{0.0f};
+        Vector3 VelocityOfB{0.0f};
     };
 
     enum class Kind { TriggerEnter, TriggerExit, CollisionEnter };
@@ -54,8 +70,15 @@ private:
     static void SendCollision(Collider& receiver, Collider& other, const Vector3& point, const Vector3& normal,
                               const Vector3& relativeVelocity);
 
-    std::map<Key, Touch> m_Touching;
+    static bool Contains(const TouchList& list, const Key& pair);
+
+    TouchList m_Touching;
     std::vector<Event> m_Events;
+    // Scratch of every step, kept for its room.
+    std::vector<Candidate> m_Found;  // in the order first met
+    std::vector<std::pair<Key, std::size_t>> m_FoundIndex;  // sorted by pair
+    TouchList m_NextTouching;
+    std::vector<Event> m_Delivering;
 };
 
 }  // namespace engine

@@ -40,14 +40,16 @@ void JointProxy::Build(BodyProxy& body, BodyProxy* connected) {
     const btTransform connectedFrame =
         bullet::ToTransform(m_AnchorInConnected - connectedCenter, m_FrameInConnected);
     m_Constraint = m_Owner->CreateConstraint(body.Body(), frame, *other, connectedFrame);
-    m_World->addConstraint(m_Constraint.get(), !m_Owner->EnableCollision());
+    m_InLibrary = body.IsDynamic() || (connected && connected->IsDynamic());
+    if (m_InLibrary) m_World->addConstraint(m_Constraint.get(), !m_Owner->EnableCollision());
     m_Body = &body;
     m_Connected = connected;
 }
 
 void JointProxy::Unbuild() {
     if (!m_Constraint) return;
-    m_World->removeConstraint(m_Constraint.get());
+    if (m_InLibrary) m_World->removeConstraint(m_Constraint.get());
+    m_InLibrary = false;
     m_Constraint.reset();
     m_Body = nullptr;
     m_Connected = nullptr;

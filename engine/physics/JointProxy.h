@@ -27,7 +27,9 @@ public:
     bool IsBuilt() const { return m_Constraint != nullptr; }
     bool Uses(const BodyProxy& body) const { return m_Body == &body || m_Connected == &body; }
 
-    // Both bodies must be in the world; a null `connected` ties the body to the world.
+    // Both bodies must be in the world; a null `connected` ties the body to the world. Between
+    // bodies of which neither is dynamic the constraint holds nothing, and the library is spared
+    // it until one of them changes kind (which rebuilds the joint).
     void Build(BodyProxy& body, BodyProxy* connected);
     void Unbuild();
     // The next build takes the frames afresh from the poses of that moment.
@@ -41,6 +43,7 @@ private:
     Joint* m_Owner;
     btDiscreteDynamicsWorld* m_World;
     std::unique_ptr<btTypedConstraint> m_Constraint;
+    bool m_InLibrary = false;
     BodyProxy* m_Body = nullptr;
     BodyProxy* m_Connected = nullptr;
 

@@ -54,6 +54,8 @@ struct PhysicsWorld::Library {
         // Twice the library's iterations: ragdoll joints stay tight under a hard fling.
         World.getSolverInfo().m_numIterations = 20;
         World.setGravity(bullet::ToBullet(Physics::Gravity()));
+        // Only what is awake can have moved; whatever code moves updates its own box at once.
+        World.setForceUpdateAllAabbs(false);
     }
 };
 
@@ -82,6 +84,7 @@ void PhysicsWorld::Release() {
 }
 
 void PhysicsWorld::AddBody(Rigidbody& body) {
+    ++m_Changes;
     auto proxy = std::make_unique<BodyProxy>(body, m_Library->World);
     body.m_Proxy = proxy.get();
     m_Bodies.push_back(std::move(proxy));
@@ -89,6 +92,7 @@ void PhysicsWorld::AddBody(Rigidbody& body) {
 }
 
 void PhysicsWorld::RemoveBody(Rigidbody& body) {
+    ++m_Changes;
     BodyProxy* proxy = body.m_Proxy;
     if (!proxy) return;
     UnbuildJoints(*proxy);
@@ -102,12 +106,14 @@ void PhysicsWorld::RemoveBody(Rigidbody& body) {
 }
 
 void PhysicsWorld::BodyChanged(Rigidbody& body) {
+    ++m_Changes;
     // At once, not at the next step: a body switched to dynamic is often pushed right away. No
     // code of ours runs inside the library's step, so this never lands in the middle of one.
     if (body.m_Proxy) RebuildBody(*body.m_Proxy);
 }
 
 void PhysicsWorld::AddCollider(Collider& collider) {
+    ++m_Changes;
     const int layer = collider.gameObject().Layer();
     if (layer < 0 || layer >= Physics::kLayerCount) {
         Log::Error("[Physics] '{}' is on layer {}, but layers run from 0 to 31: rays will not find it",
@@ -119,6 +125,7 @@ void PhysicsWorld::AddCollider(Collider& collider) {
 }
 
 void PhysicsWorld::RemoveCollider(Collider& collider) {
+    ++m_Changes;
     Detach(collider);
     std::erase(m_Colliders, &collider);
     collider.m_InWorld = false;
@@ -126,28 +133,33 @@ void PhysicsWorld::RemoveCollider(Collider& collider) {
 }
 
 void PhysicsWorld::ColliderMoved(Collider& collider) {
+    ++m_Changes;
     Detach(collider);
     m_HomesDirty = true;
 }
 
 void PhysicsWorld::ColliderShapeChanged(Collider& collider) {
+    ++m_Changes;
     if (collider.m_HomeBody) collider.m_HomeBody->MarkDirty();
     if (collider.m_Standalone) collider.m_Standalone->MarkDirty();
 }
 
 void PhysicsWorld::AddJoint(Joint& joint) {
+    ++m_Changes;
     auto proxy = std::make_unique<JointProxy>(joint, m_Library->World);
     joint.m_Proxy = proxy.get();
     m_Joints.push_back(std::move(proxy));
 }
 
 void PhysicsWorld::RemoveJoint(Joint& joint) {
+    ++m_Changes;
     JointProxy* proxy = joint.m_Proxy;
     std::erase_if(m_Joints, [proxy](const std::unique_ptr<JointProxy>& j) { return j.get() == proxy; });
     joint.m_Proxy = nullptr;
 }
 
 void PhysicsWorld::JointChanged(Joint& joint, bool reframe) {
+    ++m_Changes;
     if (!joint.m_Proxy) return;
     joint.m_Proxy->Unbuild();
     if (reframe) joint.m_Proxy->Reframe();
@@ -166,6 +178,7 @@ void PhysicsWorld::Detach(Collider& collider) {
 
 void PhysicsWorld::RefreshHomes() {
     m_HomesDirty = false;
+    m_SeenParentChanges = Transform::ParentChanges();
     for (Collider* collider : m_Colliders) {
         Rigidbody* attached = collider->AttachedRigidbody();
         BodyProxy* body = attached ? attached->m_Proxy : nullptr;
@@ -222,16 +235,27 @@ void PhysicsWorld::BuildJoints() {
             if (!connected->m_Proxy || !connected->m_Proxy->InWorld()) continue;  // waits for it
             other = connected->m_Proxy;
         }
-        proxy->Build(*body->m_Proxy, other);
+        BodyProxy& own = *body->m_Proxy;
+        if (own.IsDynamic() || (other && other->IsDynamic())) {
+            own.EnterLibrary();
+            if (other) other->EnterLibrary();
+        }
+        // The frames come from the library's poses, which a body kept out of it lets go stale.
+        own.PullTransform();
+        if (other) other->PullTransform();
+        proxy->Build(own, other);
     }
 }
 
 void PhysicsWorld::Prepare(bool step) {
+    const PrepareStamp now{m_Changes, Transform::WorldChanges(), Transform::ParentChanges()};
+    // A query after another with nothing changed in between (a bot's fan of rays) has nothing to do.
+    if (!step && now == m_Prepared) return;
     if (step && m_LayerMatrixVersion != Physics::LayerMatrixVersion()) {
         m_LayerMatrixVersion = Physics::LayerMatrixVersion();
         ReenterAll();
     }
-    if (step || m_HomesDirty) RefreshHomes();
+    if (m_HomesDirty || (step && m_SeenParentChanges != Transform::ParentChanges())) RefreshHomes();
     for (const auto& body : m_Bodies) body->RefreshPartPoses();
     for (const auto& body : m_Bodies) {
         if (body->IsDirty()) RebuildBody(*body);
@@ -243,8 +267,12 @@ void PhysicsWorld::Prepare(bool step) {
             standalone->PullTransform();
         }
     }
-    for (const auto& body : m_Bodies) body->PullTransform();
+    for (const auto& body : m_Bodies) {
+        if (body->NeedsPull()) body->PullTransform();
+    }
     BuildJoints();
+    // Every transform read above is up to date now, so the next move of any of them is counted.
+    m_Prepared = {m_Changes, Transform::WorldChanges(), Transform::ParentChanges()};
 }
 
 void PhysicsWorld::ReenterAll() {
@@ -254,12 +282,14 @@ void PhysicsWorld::ReenterAll() {
 
 void PhysicsWorld::PushTransforms() {
     // Parents first: a child's world pose is only right once its parent's is.
-    std::vector<std::pair<int, BodyProxy*>> moved;
-    for (const auto& body : m_Bodies) {
-        if (body->NeedsPush()) moved.emplace_back(Depth(body->Owner().transform()), body.get());
+    // Ties keep the bodies' order; a plain sort on (depth, index) does that without the buffer a
+    // stable sort would allocate.
+    m_Moved.clear();
+    for (std::size_t i = 0; i < m_Bodies.size(); ++i) {
+        if (m_Bodies[i]->NeedsPush()) m_Moved.emplace_back(Depth(m_Bodies[i]->Owner().transform()), i);
     }
-    std::stable_sort(moved.begin(), moved.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (const auto& [depth, body] : moved) body->PushTransform();
+    std::sort(m_Moved.begin(), m_Moved.end());
+    for (const auto& [depth, index] : m_Moved) m_Bodies[index]->PushTransform();
 }
 
 void PhysicsWorld::FixedStep(float stepSeconds) {

@@ -4,7 +4,9 @@
 #include "engine/core/SceneSystem.h"
 #include "engine/physics/ContactTracker.h"
 
+#include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -75,7 +77,7 @@ private:
     void JointChanged(Joint& joint, bool reframe);
 
     // Brings the library up to date with the scene. A step also looks for colliders whose body
-    // changed (reparenting); queries do so only when something was added or removed.
+    // changed (after any reparenting); queries do so only when something was added or removed.
     void Prepare(bool step);
     void RefreshHomes();
     void Detach(Collider& collider);
@@ -97,6 +99,19 @@ private:
     int m_Members = 0;
     bool m_Stepping = false;
     bool m_HomesDirty = true;
+    std::uint64_t m_SeenParentChanges = 0;
+    // What Prepare last saw: the world's own changes (members added, removed or changed) and the
+    // transforms' counts.
+    struct PrepareStamp {
+        std::uint64_t Changes = 0;
+        std::uint64_t WorldChanges = 0;
+        std::uint64_t ParentChanges = 0;
+        bool operator==(const PrepareStamp&) const = default;
+    };
+    std::uint64_t m_Changes = 1;
+    PrepareStamp m_Prepared;
+    // The bodies to write back after a step, by depth and index; kept, so that a step allocates nothing.
+    std::vector<std::pair<int, std::size_t>> m_Moved;
     int m_LayerMatrixVersion;
 };
 

@@ -115,6 +115,7 @@ void Rigidbody::SetVelocity(const Vector3& velocity) {
     btRigidBody& body = m_Proxy->Body();
     body.setLinearVelocity(bullet::ToBullet(velocity) * body.getLinearFactor());
     body.activate(true);
+    m_Proxy->VelocitySet();
 }
 
 Vector3 Rigidbody::AngularVelocity() const {
@@ -126,6 +127,7 @@ void Rigidbody::SetAngularVelocity(const Vector3& angularVelocity) {
     btRigidBody& body = m_Proxy->Body();
     body.setAngularVelocity(bullet::ToBullet(angularVelocity) * body.getAngularFactor());
     body.activate(true);
+    m_Proxy->VelocitySet();
 }
 
 void Rigidbody::AddForce(const Vector3& force, ForceMode mode) {

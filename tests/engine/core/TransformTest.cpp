@@ -4,7 +4,10 @@
 
 #include "engine/core/Log.h"
 
+#include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>
+
+#include <cstdint>
 
 namespace {
 
@@ -84,6 +87,135 @@ TEST_F(TransformTest, ReparentingUnderAnInactiveParentDeactivatesInHierarchy) {
     EXPECT_FALSE(item->ActiveInHierarchy());
     item->transform().SetParent(nullptr);
     EXPECT_TRUE(item->ActiveInHierarchy());
+}
+
+// A three-level chain with a turn, an offset and a scale at every level, and a spare parent.
+class TransformCacheTest : public TransformTest {
+protected:
+    void SetUp() override {
+        root.SetLocalPosition({1, 2, 3});
+        root.SetLocalEulerAngles({0, 30, 0});
+        root.SetLocalScale(Vector3(2.0f));
+        mid.SetLocalPosition({0, 1, 0});
+        mid.SetLocalEulerAngles({20, 0, 10});
+        leaf.SetLocalPosition({0.5f, 0, 1});
+        leaf.SetLocalScale({1, 3, 1});
+        other.SetLocalPosition({-4, 0, 0});
+        other.SetLocalEulerAngles({0, -90, 0});
+    }
+
+    // The world pose from the local values alone, as the definition has it.
+    static glm::mat4 Composed(const engine::Transform& t) {
+        glm::mat4 world(1.0f);
+        for (const engine::Transform* at = &t; at; at = at->Parent()) {
+            const glm::mat4 local = glm::translate(glm::mat4(1.0f), at->LocalPosition()) *
+                                    glm::mat4_cast(at->LocalRotation()) * glm::scale(glm::mat4(1.0f), at->LocalScale());
+            world = local * world;
+        }
+        return world;
+    }
+
+    static void ExpectWorldPoseFromLocals(const engine::Transform& t) {
+        const glm::mat4 world = Composed(t);
+        engine::Quaternion rotation = math::Identity();
+        Vector3 scale(1.0f);
+        for (const engine::Transform* at = &t; at; at = at->Parent()) {
+            rotation = at->LocalRotation() * rotation;
+            scale *= at->LocalScale();
+        }
+        ExpectNear(t.Position(), Vector3(world[3]));
+        EXPECT_LT(math::Angle(t.Rotation(), rotation), 1e-2f);
+        ExpectNear(t.LossyScale(), scale);
+        ExpectNear(t.TransformPoint({1, 1, 1}), Vector3(world * glm::vec4(1, 1, 1, 1)));
+        ExpectNear(t.InverseTransformPoint(t.TransformPoint({2, -1, 0.5f})), {2, -1, 0.5f}, 1e-3f);
+    }
+
+public:
+    engine::Transform& root = scene.CreateGameObject("root")->transform();
+    engine::Transform& mid = scene.CreateGameObject("mid", &root)->transform();
+    engine::Transform& leaf = scene.CreateGameObject("leaf", &mid)->transform();
+    engine::Transform& sibling = scene.CreateGameObject("sibling", &mid)->transform();
+    engine::Transform& other = scene.CreateGameObject("other")->transform();
+};
+
+// The world pose is kept between changes; every way of changing a transform above must reach it.
+TEST_F(TransformCacheTest, AKeptWorldPoseFollowsEveryChangeAbove) {
+    struct Change {
+        const char* What;
+        void (*Apply)(TransformCacheTest&);
+    };
+    const Change changes[] = {
+        {"local position of the root", [](TransformCacheTest& t) { t.root.SetLocalPosition({5, 0, 0}); }},
+        {"local rotation of the middle", [](TransformCacheTest& t) { t.mid.SetLocalRotation(math::Euler(0, 45, 0)); }},
+        {"local angles of the root", [](TransformCacheTest& t) { t.root.SetLocalEulerAngles({10, 0, 0}); }},
+        {"local scale of the middle", [](TransformCacheTest& t) { t.mid.SetLocalScale({1, 0.5f, 2}); }},
+        {"world position of the middle", [](TransformCacheTest& t) { t.mid.SetPosition({0, 0, -3}); }},
+        {"world rotation of the root", [](TransformCacheTest& t) { t.root.SetRotation(math::Euler(0, 0, 90)); }},
+        {"a turn of the middle", [](TransformCacheTest& t) { t.mid.Rotate({0, 90, 0}); }},
+        {"a turn of the root in world axes", [](TransformCacheTest& t) { t.root.Rotate({0, 0, 45}, false); }},
+        {"a move of the root", [](TransformCacheTest& t) { t.root.Translate({0, -2, 0}); }},
+        {"the middle looking somewhere", [](TransformCacheTest& t) { t.mid.LookAt({10, 0, 10}); }},
+        {"the middle under another parent, local values kept",
+         [](TransformCacheTest& t) { t.mid.SetParent(&t.other, false); }},
+        {"the middle under another parent, world pose kept", [](TransformCacheTest& t) { t.mid.SetParent(&t.other); }},
+        {"the middle made a root", [](TransformCacheTest& t) { t.mid.SetParent(nullptr, false); }},
+        {"the leaf itself moved", [](TransformCacheTest& t) { t.leaf.SetLocalPosition({0, -1, 0}); }},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.What);
+        TransformCacheTest& t = *this;
+        ExpectWorldPoseFromLocals(leaf);  // read, so that the pose is kept
+        change.Apply(t);
+        ExpectWorldPoseFromLocals(leaf);
+        ExpectWorldPoseFromLocals(mid);
+    }
+}
+
+TEST_F(TransformCacheTest, WorldVersionGoesUpExactlyWhenTheWorldPoseCanHaveChanged) {
+    struct Case {
+        const char* What;
+        void (*Apply)(TransformCacheTest&);
+        bool Changes;
+    };
+    const Case cases[] = {
+        {"the same local position again", [](TransformCacheTest& t) { t.leaf.SetLocalPosition({0.5f, 0, 1}); }, false},
+        {"the same angles again above", [](TransformCacheTest& t) { t.mid.SetLocalEulerAngles({20, 0, 10}); }, false},
+        {"a sibling moved", [](TransformCacheTest& t) { t.sibling.SetLocalPosition({9, 9, 9}); }, false},
+        {"an unrelated object moved", [](TransformCacheTest& t) { t.other.SetLocalPosition({9, 9, 9}); }, false},
+        {"the world pose read", [](TransformCacheTest& t) { (void)t.leaf.Position(); }, false},
+        {"the root moved", [](TransformCacheTest& t) { t.root.SetLocalPosition({0, 0, 0}); }, true},
+        {"the middle scaled", [](TransformCacheTest& t) { t.mid.SetLocalScale(Vector3(4.0f)); }, true},
+        {"the leaf turned", [](TransformCacheTest& t) { t.leaf.Rotate({0, 10, 0}); }, true},
+        {"the leaf moved to another parent", [](TransformCacheTest& t) { t.leaf.SetParent(&t.other, false); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        const std::uint64_t before = leaf.WorldVersion();
+        c.Apply(*this);
+        EXPECT_EQ(leaf.WorldVersion() != before, c.Changes);
+    }
+}
+
+TEST_F(TransformCacheTest, AVersionTakenBetweenChangesStillSeesTheNextOne) {
+    // Two changes above with no look in between, a look, then one more change from higher up:
+    // the last one has to get through the middle, which was looked at only through the leaf.
+    const std::uint64_t first = leaf.WorldVersion();
+    mid.SetLocalPosition({0, 2, 0});
+    root.SetLocalPosition({0, 0, 7});
+    const std::uint64_t second = leaf.WorldVersion();
+    EXPECT_NE(second, first);
+    root.SetLocalEulerAngles({0, 0, 0});
+    EXPECT_NE(leaf.WorldVersion(), second);
+    ExpectWorldPoseFromLocals(leaf);
+}
+
+TEST_F(TransformCacheTest, ParentChangesCountEveryReparentingOnly) {
+    const std::uint64_t before = engine::Transform::ParentChanges();
+    leaf.SetParent(&mid);  // its parent already
+    root.SetLocalPosition({3, 3, 3});
+    EXPECT_EQ(engine::Transform::ParentChanges(), before);
+    leaf.SetParent(&other);
+    EXPECT_EQ(engine::Transform::ParentChanges(), before + 1);
 }
 
 TEST(MathTest, VectorEqualityIsSquaredLengthBelowATenBillionth) {

@@ -137,5 +137,21 @@ TEST_F(ShapeChangeTest, AColliderMovedOutOfABodyBecomesStatic) {
     EXPECT_EQ(hit.collider, box);
 }
 
+// Only the reparenting tells the world: nothing else about the collider or the body changes.
+TEST_F(ShapeChangeTest, AColliderMovedOutOfABodyNoLongerMovesItWhenHit) {
+    engine::Physics::SetGravity(Vector3(0.0f));
+    GameObject* carrier = Object("Carrier", Vector3(0.0f, 5.0f, 0.0f));
+    auto* carrierBody = carrier->AddComponent<Rigidbody>();
+    GameObject* crate = Object("Crate", Vector3(0.0f, 5.0f, 0.0f), carrier);
+    crate->AddComponent<engine::BoxCollider>();
+    Rigidbody* ball = SphereBody("Ball", Vector3(-3.0f, 5.0f, 0.0f), 0.25f);
+    StepPhysics(1);
+    crate->transform().SetParent(nullptr);
+    ball->SetVelocity(Vector3(10.0f, 0.0f, 0.0f));
+    StepPhysics(30);
+    EXPECT_LT(ball->Velocity().x, 1.0f) << "the ball was stopped by the crate";
+    EXPECT_EQ(carrierBody->Velocity(), Vector3(0.0f)) << "and the carrier felt nothing";
+}
+
 }  // namespace
 }  // namespace physics_test

@@ -106,6 +106,44 @@ TEST_F(RaycastTest, SeesCollidersWhereCodeJustPutThem) {
     EXPECT_EQ(hit.collider, box);
 }
 
+// Two rays in a row with nothing changed share the world's preparation: each kind of change in
+// between has to be seen by the second one.
+TEST_F(RaycastTest, TheNextRaySeesWhateverChangedSinceTheLastOne) {
+    struct Change {
+        const char* What;
+        void (*Apply)(engine::BoxCollider& box, GameObject& holder, engine::Rigidbody& ball);
+        float Distance;  // to what the second ray meets
+    };
+    const Change changes[] = {
+        {"the box moved", [](auto& box, auto&, auto&) { box.transform().SetPosition(Vector3(0, 0, 5)); }, 8.5f},
+        {"its holder moved", [](auto&, auto& holder, auto&) { holder.transform().SetPosition(Vector3(0, 3, 0)); },
+         8.5f},
+        {"the box scaled", [](auto& box, auto&, auto&) { box.transform().SetLocalScale(Vector3(3.0f)); }, 3.5f},
+        {"the box grown", [](auto& box, auto&, auto&) { box.SetSize(Vector3(5.0f)); }, 2.5f},
+        {"the box switched off", [](auto& box, auto&, auto&) { box.SetEnabled(false); }, 8.5f},
+        {"the box made a trigger", [](auto& box, auto&, auto&) { box.SetIsTrigger(true); }, 8.5f},
+        {"the holder deactivated", [](auto&, auto& holder, auto&) { holder.SetActive(false); }, 8.5f},
+        {"a body put in the way", [](auto&, auto&, auto& ball) { ball.SetPosition(Vector3(2, 0, 0)); }, 1.5f},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.What);
+        GameObject* holder = Object("Holder", Vector3(0.0f));
+        auto* box = StaticBox("Box", Vector3(5.0f, 0.0f, 0.0f), Vector3(1.0f));
+        box->transform().SetParent(&holder->transform());
+        auto* wall = StaticBox("Wall", Vector3(9.0f, 0.0f, 0.0f), Vector3(1.0f));
+        engine::Rigidbody* ball = SphereBody("Ball", Vector3(0.0f, 10.0f, 0.0f));
+        ball->SetUseGravity(false);
+        StepPhysics(1);
+        ASSERT_TRUE(Cast(Vector3(0.0f), kRight));
+        EXPECT_NEAR(hit.distance, 4.5f, 1e-3f);
+        change.Apply(*box, *holder, *ball);
+        ASSERT_TRUE(Cast(Vector3(0.0f), kRight));
+        EXPECT_NEAR(hit.distance, change.Distance, 1e-3f);
+        for (GameObject* object : {holder, &wall->gameObject(), &ball->gameObject()}) scene.Destroy(object);
+        StepPhysics(1);
+    }
+}
+
 TEST_F(RaycastTest, JudgesEachColliderOfABodyByItsOwnLayer) {
     GameObject* root = Object("Body", Vector3(0.0f, 10.0f, 0.0f));
     root->AddComponent<engine::Rigidbody>()->SetIsKinematic(true);
