@@ -15,7 +15,7 @@ public:
     DictionaryJuiceTypeListJuiceConfig JuiceItemDefinition;
 
     // A moment without an entry does nothing.
-    void JuiceIt(eJuice i_JuiceEvent);
+    virtual void JuiceIt(eJuice i_JuiceEvent);
 
 protected:
     void OnEnable() override;

@@ -4,8 +4,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Material.h"
+#include "framework/camera/CameraBehaviour.h"
 #include "framework/core/GameConfig.h"
 #include "framework/flow/GameManagerBase.h"
+#include "framework/input/InputManager.h"
 #include "framework/services/JuiceManager.h"
 #include "framework/services/PoolManager.h"
 #include "framework/storage/StorageManager.h"
@@ -14,7 +16,14 @@
 #include "game/level/Level.h"
 #include "platform/tween/TransformTweens.h"
 
+#include <cmath>
+#include <optional>
+
 using CopperleafSDK::eGameState;
+using CopperleafSDK::eInputMode;
+using CopperleafSDK::eJuice;
+using CopperleafSDK::InputManager;
+using CopperleafSDK::InputManagerBase;
 using CopperleafSDK::ePoolType;
 using CopperleafSDK::GameManagerBase;
 using CopperleafSDK::PoolManager;
@@ -23,8 +32,27 @@ using CopperleafSDK::StorageManager;
 namespace {
 
 // The effects manager is made on demand; it is missing only while the application quits.
-void PlayJuice(CopperleafSDK::eJuice i_Juice) {
+void PlayJuice(eJuice i_Juice) {
     if (CopperleafSDK::JuiceManager* juice = CopperleafSDK::JuiceManager::Instance()) juice->JuiceIt(i_Juice);
+}
+
+// Never creates the manager: a player alone in a test world has no game flow.
+GameManager* FlowManager() { return GameManager::IsInstanceNull() ? nullptr : GameManager::Instance(); }
+
+Level* CurrentLevel() {
+    GameManager* manager = FlowManager();
+    return manager ? manager->CurrentLevel.Get() : nullptr;
+}
+
+// The effect of a landed punch grows with its charge in steps of 1 / i_Levels.
+std::optional<eJuice> PunchJuice(float i_PunchCharge, int i_Levels) {
+    const double charge = i_PunchCharge;
+    const double levels = i_Levels;
+    if (charge >= 1.0) return eJuice::SuperPunch;
+    if (charge >= 3.0 / levels) return eJuice::HeavyPunch;
+    if (charge >= 2.0 / levels) return eJuice::MediumPunch;
+    if (charge >= 1.0 / levels) return eJuice::LightPunch;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -37,15 +65,149 @@ const CopperleafSDK::AttackSettings& Player::AttackSettings() const { return Con
 
 void Player::OnEnable() {
     CharacterBase::OnEnable();
+    RefreshZoom();
     m_IsActionButtonDown = false;
     FollowTarget = false;
+    InputManagerBase::OnPointerDown.Add(this, &Player::pointerDown);
+    InputManagerBase::OnPointerUp.Add(this, &Player::pointerUp);
+    InputManager::OnActionButtonDown.Add(this, &Player::actionButtonDown);
+    InputManager::OnActionButtonUp.Add(this, &Player::actionButtonUp);
     GameManagerBase::OnLevelContinue.Add(this, &Player::RevivePlayer);
 }
 
 void Player::OnDisable() {
     CharacterBase::OnDisable();
+    InputManagerBase::OnPointerDown.Remove(this, &Player::pointerDown);
+    InputManagerBase::OnPointerUp.Remove(this, &Player::pointerUp);
+    InputManager::OnActionButtonDown.Remove(this, &Player::actionButtonDown);
+    InputManager::OnActionButtonUp.Remove(this, &Player::actionButtonUp);
     GameManagerBase::OnLevelContinue.Remove(this, &Player::RevivePlayer);
     m_IsActionButtonDown = false;
+}
+
+void Player::FixedUpdate() {
+    if (GameState() != eGameState::Playing || IsDead || IsKnockedOut()) return;
+    if (FollowTarget) UpdateFinalDuel();
+    PunchByInputMode();
+    Steer();
+}
+
+void Player::UpdateFinalDuel() {
+    CharacterBase* target = PunchedTarget.Get();
+    if (target && (target->IsDead || !target->IsKnockedOut())) FollowTarget = false;
+    const Level* level = CurrentLevel();
+    if ((level && level->AliveCharacterCount() > 2) || !PunchedTarget) {
+        FollowTarget = false;
+        PunchedTarget = nullptr;
+    }
+}
+
+void Player::PunchByInputMode() {
+    const bool idle = !m_IsChargingPunch && !m_IsPunching;
+    switch (Config().Input.InputType) {
+        case eInputMode::ActionButton:
+            // Also restarts a charge a received hit cancelled while the button stayed down.
+            if (m_IsActionButtonDown && idle) StartChargingPunch();
+            break;
+        case eInputMode::AlwaysPunch:
+            if (!m_IsPunching) Punch();
+            break;
+        case eInputMode::AutoPunch:
+            if (!m_IsPunching && RaycastForAutoPunch()) Punch();
+            break;
+        case eInputMode::ReleaseToPunch: break;  // the release strikes
+    }
+}
+
+// A light push and a full push move at the same speed: only the direction counts.
+void Player::Steer() {
+    InputManager* input = InputManager::IsInstanceNull() ? nullptr : InputManager::Instance();
+    const engine::Vector3 drag = input && input->IsInputDown() ? input->Drag3D() : engine::Vector3(0.0f);
+    if (engine::math::Equal(drag, engine::Vector3(0.0f))) {
+        Animate(eAnimator::Run, false);
+        return;
+    }
+    MoveAndRotatePlayer(engine::math::Normalized(drag));
+    Animate(eAnimator::Run, true);
+    Animate(eAnimator::RunSpeed, CurrentSpeed);
+}
+
+void Player::pointerDown() {}
+
+void Player::pointerUp() {
+    if (Config().Input.InputType == eInputMode::ReleaseToPunch) Punch();
+}
+
+void Player::actionButtonDown() {
+    if (Config().Input.InputType != eInputMode::ActionButton) return;
+    const bool idle = !m_IsChargingPunch && !m_IsPunching;
+    if (Config().GamePlay.ChargePunch) {
+        m_IsActionButtonDown = true;
+        if (idle) StartChargingPunch();
+    } else if (idle) {
+        Punch();
+    }
+}
+
+void Player::actionButtonUp() {
+    if (Config().Input.InputType != eInputMode::ActionButton || !Config().GamePlay.ChargePunch) return;
+    m_IsActionButtonDown = false;
+    EndChargingPunch();
+}
+
+void Player::UpdateSelections() { UpdateSkinSelection(); }
+
+// The charge and muscle indicators belong to the in-game screen, which reads PunchCharge and
+// TotalScale itself.
+void Player::ChargingPunch() { CharacterBase::ChargingPunch(); }
+
+void Player::EndChargingPunch() { CharacterBase::EndChargingPunch(); }
+
+void Player::RecieveDamage(int i_Damage, float i_PunchCharge, CharacterBase* i_Source, float i_PushBackStrength) {
+    CharacterBase::RecieveDamage(i_Damage, i_PunchCharge, i_Source, i_PushBackStrength);
+    if (!IsDead) PlayJuice(eJuice::GotHit);
+}
+
+void Player::HitSomeone(CharacterBase* i_Target, float i_PunchCharge) {
+    if (!i_Target) return;
+    CharacterBase::HitSomeone(i_Target, i_PunchCharge);
+    const Level* level = CurrentLevel();
+    if (level && level->AliveCharacterCount() == 2) {
+        FollowTarget = true;
+        PunchedTarget = i_Target;
+    }
+    if (!i_Target->IsDead) {
+        if (const std::optional<eJuice> juice = PunchJuice(i_PunchCharge, AttackSettings().PunchChargeLevels)) {
+            PlayJuice(*juice);
+        }
+        return;
+    }
+    // A kill that leaves the player alone has ended the level already.
+    PlayJuice(GameState() == eGameState::Playing ? eJuice::Kill : eJuice::Win);
+    ++m_KillCount;
+    if (GameManager* manager = FlowManager()) manager->PlayerKillCount = m_KillCount;
+}
+
+void Player::ScaleUp() {
+    CharacterBase::ScaleUp();
+    RefreshZoom();
+}
+
+void Player::ScaleDown() {
+    CharacterBase::ScaleDown();
+    RefreshZoom();
+}
+
+std::string Player::GrowthText(float i_Before, float i_After) {
+    if (!(i_After > i_Before)) return {};
+    const double hundredths = std::nearbyint((static_cast<double>(i_After) - static_cast<double>(i_Before)) * 100.0);
+    return "+" + std::to_string(static_cast<long long>(hundredths));
+}
+
+// Never makes a camera: a world without a rig has nobody to zoom.
+void Player::RefreshZoom() const {
+    if (CopperleafSDK::CameraBehaviour::IsInstanceNull()) return;
+    CopperleafSDK::CameraBehaviour::Instance()->HandleZoom(TotalScale());
 }
 
 void Player::GameManager_OnGameStateChange() {
@@ -87,19 +249,17 @@ void Player::ResetCharacterAndRequeue() {
 void Player::Die() {
     if (IsDead) return;  // the level hears of each death once
     CharacterBase::Die();
-    GameManager* manager = GameManager::Instance();
-    if (Level* level = manager ? manager->CurrentLevel.Get() : nullptr) {
+    if (Level* level = CurrentLevel()) {
         level->PlayerDied();
     } else {
         engine::Log::Error("Player: no current level to report the death of '{}' to", gameObject().Name());
     }
-    PlayJuice(CopperleafSDK::eJuice::Lose);
+    PlayJuice(eJuice::Lose);
 }
 
 void Player::RevivePlayer() {
     CharacterBase::RevivePlayer();
-    GameManager* manager = GameManager::Instance();
-    Level* level = manager ? manager->CurrentLevel.Get() : nullptr;
+    Level* level = CurrentLevel();
     if (!level) {
         engine::Log::Error("Player: no current level to revive '{}' in; it stays where it fell", gameObject().Name());
         return;

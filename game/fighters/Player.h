@@ -3,8 +3,12 @@
 #include "engine/core/Ref.h"
 #include "game/fighters/CharacterBase.h"
 
-// The fighter the human controls. Wears the outfit and fist chosen in the shop (or the locked
-// ones), plays its victory when the level is won and goes back to its pool at a level reset.
+#include <string>
+
+// The fighter the human controls: the input manager's steering moves and turns it every physics
+// step, and the configured input mode decides how it punches. Wears the outfit and fist chosen in
+// the shop (or the locked ones), plays its hit, kill and growth feedback, keeps the final-duel
+// state the camera reads, and goes back to its pool at a level reset.
 class Player : public CharacterBase {
 public:
     engine::Ref<CharacterBase> m_Target;  // not used by the player
@@ -20,12 +24,40 @@ public:
     void GameManager_OnGameStateChange() override;
     void UpdateSkinSelection() override;
     void ResetCharacterAndRequeue() override;
+    // The base hit, then "got hit" feedback while the player survives.
+    void RecieveDamage(int i_Damage, float i_PunchCharge, CharacterBase* i_Source, float i_PushBackStrength) override;
+    // The base hit, then the final duel, the punch or kill feedback and the kill count.
+    void HitSomeone(CharacterBase* i_Target, float i_PunchCharge) override;
     // The base death, then the level hears of it (the level is lost, a revive still possible).
     void Die() override;
     // Back on the level's first spot, fresh, after the player continued a lost level.
     void RevivePlayer() override;
+    void ChargingPunch() override;
+    void EndChargingPunch() override;
+    void ScaleUp() override;
+    void ScaleDown() override;
+
+    // The input manager's events; they act in any game state.
+    void pointerDown();
+    void pointerUp();
+    void actionButtonDown();
+    void actionButtonUp();
+    // The shop's selection changed or the shop closed.
+    void UpdateSelections();
+
+    // The floating text of a growth from i_Before to i_After: "+" and the growth in hundredths,
+    // halves to even; empty when the fighter did not grow.
+    static std::string GrowthText(float i_Before, float i_After);
 
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    void FixedUpdate() override;
+
+private:
+    // Drops the final duel once its opponent is up again, dead or gone, or others are alive.
+    void UpdateFinalDuel();
+    void PunchByInputMode();
+    void Steer();
+    void RefreshZoom() const;
 };
