@@ -26,7 +26,7 @@ test: build-dev
 	fi
 
 sim: build-release
-	build/release/brawl sim --levels 200 --seed 1 --json $(ARGS)
+	rm -rf build/sim-data && build/release/brawl --data-dir build/sim-data sim --levels 200 --seed 1 --autopilot --json $(ARGS)
 
 bench: build-release
 	@for b in build/release/bench_*; do [ -x "$$b" ] && "$$b" || true; done

@@ -60,8 +60,10 @@ usage: brawl [options] <command> [command options]
 
 commands:
   play                      play the game (--seconds S: how long a headless session lasts)
-  sim                       play headless: --levels N (play N levels through the game flow),
+  sim                       play headless: --levels N (play N whole levels through the game flow),
                             --frames N (without --levels; default 600), --seed S (default 1),
+                            --autopilot (a bot plays the player through the input manager),
+                            --input FILE (or a script of timed input does),
                             --json (JSON lines on standard output: one per level, then a summary)
   prefs list                every saved value
   prefs get KEY             one saved value

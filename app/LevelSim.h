@@ -10,10 +10,18 @@ class HeadlessRunner;
 
 namespace brawl {
 
-// Plays the game flow level after level: reset, build the level of the stored counter, place the
-// fighters, start, run, end, reset. Until fighters can win, a level ends when its time is up and
-// the run completes it, so the counter walks through the templates and their passes.
-// Writes one JSON line per level when asked; returns how many levels were played.
-int PlayLevels(engine::HeadlessRunner& runner, const SimOptions& options, std::ostream& out);
+// What a run of levels came to.
+struct LevelTally {
+    int Played = 0;
+    int Won = 0;
+    int Lost = 0;
+    int Timeouts = 0;
+};
+
+// Plays whole levels one after another as the screens would: from Idle, start, play until the
+// level is won or the player falls, then reset without a revive. A level still running after
+// options.LevelTimeout seconds of game time is cut and counts as a timeout. Writes one line per
+// level (JSON when asked).
+LevelTally PlayLevels(engine::HeadlessRunner& runner, const SimOptions& options, std::ostream& out);
 
 }  // namespace brawl

@@ -7,6 +7,10 @@
 
 namespace brawl {
 
+namespace {
+constexpr int k_TypicalLevelSeconds = 20;
+}
+
 int RunPlay(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     int seconds = 5;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -28,8 +32,9 @@ int RunPlay(const std::vector<std::string>& args, std::ostream& out, std::ostrea
         }
     }
     SimOptions options;
-    options.Levels = std::max(1, static_cast<int>(static_cast<float>(seconds) / options.LevelSeconds));
-    out << "brawl play: there is no game window yet, so this plays " << options.Levels << " level"
+    options.Autopilot = true;
+    options.Levels = std::max(1, seconds / k_TypicalLevelSeconds);
+    out << "brawl play: there is no game window yet, so the autopilot plays " << options.Levels << " level"
         << (options.Levels == 1 ? "" : "s") << " headless\n";
     return RunSim(options, out);
 }

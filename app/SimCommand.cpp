@@ -5,11 +5,18 @@
 #include "engine/app/HeadlessRunner.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputScript.h"
+#include "engine/input/ScriptedInputSource.h"
+#include "framework/input/ScriptedScreenControls.h"
+#include "game/input/Autopilot.h"
 #include "game/scene/MainScene.h"
 
 #include <nlohmann/json.hpp>
 
 #include <chrono>
+#include <memory>
+#include <optional>
 
 namespace brawl {
 
@@ -19,6 +26,11 @@ std::string ParseSimOptions(const std::vector<std::string>& args, SimOptions& ou
         const bool hasValue = i + 1 < args.size();
         if (word == "--json") {
             out.Json = true;
+        } else if (word == "--autopilot") {
+            out.Autopilot = true;
+        } else if (word == "--input") {
+            if (!hasValue || args[i + 1].empty()) return "--input takes the file of a script of timed input";
+            out.InputFile = args[++i];
         } else if (word == "--frames") {
             if (!hasValue || !ParseWholeNumber(args[++i], 1, 100'000'000, out.Frames)) {
                 return "--frames takes a whole number from 1 to 100000000";
@@ -37,16 +49,39 @@ std::string ParseSimOptions(const std::vector<std::string>& args, SimOptions& ou
             return "sim does not take '" + word + "'";
         }
     }
+    if (out.Autopilot && !out.InputFile.empty()) return "sim takes --autopilot or --input, not both";
     return {};
 }
 
+namespace {
+
+// Who plays the player: the autopilot, a script, or nobody (the player stands still).
+void InstallPlayerInput(engine::Scene& scene, const SimOptions& options, std::optional<engine::InputScript> script) {
+    engine::Input& input = engine::Input::Of(scene);
+    if (options.Autopilot) {
+        input.AdoptSource(std::make_unique<Autopilot>(scene, std::make_unique<CopperleafSDK::ScriptedScreenControls>()));
+    } else if (script) {
+        input.AdoptSource(std::make_unique<engine::ScriptedInputSource>(
+            std::move(*script), std::make_unique<CopperleafSDK::ScriptedScreenControls>()));
+    }
+}
+
+}  // namespace
+
 int RunSim(const SimOptions& options, std::ostream& out) {
+    std::optional<engine::InputScript> script;
+    if (!options.InputFile.empty()) {
+        // The script's own errors name the file and line.
+        script = engine::InputScript::Load(options.InputFile);
+        if (!script) return 2;
+    }
     const auto wallStart = std::chrono::steady_clock::now();
     engine::HeadlessRunner runner(options.Seed);
     MainScene::Build(runner.scene());
-    int levels = 0;
+    InstallPlayerInput(runner.scene(), options, std::move(script));
+    LevelTally tally;
     if (options.Levels > 0) {
-        levels = PlayLevels(runner, options, out);
+        tally = PlayLevels(runner, options, out);
     } else {
         runner.Step(options.Frames);
     }
@@ -58,7 +93,10 @@ int RunSim(const SimOptions& options, std::ostream& out) {
     if (options.Json) {
         nlohmann::ordered_json summary = {
             {"summary", true},
-            {"levels", levels},
+            {"levels", tally.Played},
+            {"won", tally.Won},
+            {"lost", tally.Lost},
+            {"timeouts", tally.Timeouts},
             {"frames", frames},
             {"seed", options.Seed},
             {"game_seconds", gameSeconds},
@@ -67,7 +105,10 @@ int RunSim(const SimOptions& options, std::ostream& out) {
         };
         out << summary.dump() << '\n';
     } else {
-        out << "simulated " << levels << " levels, " << frames << " frames (" << gameSeconds << " s of game time) in " << wallSeconds
+        if (tally.Played > 0) {
+            out << "won " << tally.Won << ", lost " << tally.Lost << ", timed out " << tally.Timeouts << "\n";
+        }
+        out << "simulated " << tally.Played << " levels, " << frames << " frames (" << gameSeconds << " s of game time) in " << wallSeconds
             << " s\n";
     }
     return 0;

@@ -240,6 +240,8 @@ void Player::UpdateSkinSelection() {
 }
 
 void Player::ResetCharacterAndRequeue() {
+    // The victory turn must not outlive its level: it would steer the player in the next one.
+    platform::KillTweensOf(transform());
     CharacterBase::ResetCharacterAndRequeue();
     m_KillCount = 0;
     if (PoolManager* pool = PoolManager::Instance()) pool->Queue(ePoolType::Player, &gameObject());

@@ -111,6 +111,21 @@ TEST_F(PlayerTest, WinningTurnsThePlayerToTheCameraAndPlaysVictory) {
     EXPECT_LT(math::Angle(player->transform().Rotation(), math::Identity()), 0.01f);
 }
 
+TEST_F(PlayerTest, ALevelResetStopsTheVictoryTurn) {
+    GameManager* flow = GameFlow();
+    PlayerProbe* player = MakeFighter<PlayerProbe>("Player");
+    player->transform().SetRotation(math::Euler(0.0f, 120.0f, 0.0f));
+    flow->SetGameState(eGameState::Completed);
+    m_Runner.RunSeconds(0.3f);
+
+    GameManagerBase::OnLevelReset.Raise();
+    // Taken from its pool for the next level, facing its new spot's way.
+    player->gameObject().SetActive(true);
+    player->transform().SetRotation(math::Euler(0.0f, -90.0f, 0.0f));
+    m_Runner.RunSeconds(1.0f);
+    EXPECT_LT(math::Angle(player->transform().Rotation(), math::Euler(0.0f, -90.0f, 0.0f)), 0.01f);
+}
+
 // Points the asset root at the repository's assets and registers the shipped fighter templates.
 class ShippedTemplates {
 public:

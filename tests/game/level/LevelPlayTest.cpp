@@ -202,13 +202,14 @@ struct WalkCase {
     const char* Name;
     std::size_t Fighter;  // on Square: 0 the player at (0, 0, -4), 1 the bot at (0, 0, 4)
     float Heading;        // degrees about up; open floor lies ahead
+    float Speed;          // units per second, as shipped
 };
 
 void PrintTo(const WalkCase& i_Case, std::ostream* o_Out) { *o_Out << i_Case.Name; }
 
 class LevelPlayWalkTest : public LevelPlayTest, public testing::WithParamInterface<WalkCase> {};
 
-TEST_P(LevelPlayWalkTest, OneSecondAtMouvementSpeedCoversFiveUnits) {
+TEST_P(LevelPlayWalkTest, OneSecondCoversTheShippedMouvementSpeed) {
     const WalkCase& c = GetParam();
     ASSERT_NO_FATAL_FAILURE(Play(0));
     CharacterBase& fighter = *level()->Characters[c.Fighter].Get();
@@ -223,16 +224,16 @@ TEST_P(LevelPlayWalkTest, OneSecondAtMouvementSpeedCoversFiveUnits) {
     while (walker->Steps > 0) m_Runner.Step(1);
     m_Runner.Step(1);  // the last move lands in the next physics step
 
-    EXPECT_FLOAT_EQ(fighter.MouvementsSettings().MouvementSpeed, 5.0f) << "the shipped speed";
-    EXPECT_FLOAT_EQ(fighter.CurrentSpeed, 5.0f);
+    EXPECT_FLOAT_EQ(fighter.MouvementsSettings().MouvementSpeed, c.Speed) << "the shipped speed";
+    EXPECT_FLOAT_EQ(fighter.CurrentSpeed, c.Speed);
     const Vector3 moved = fighter.transform().Position() - start;
-    EXPECT_NEAR(glm::dot(moved, heading), 5.0f, 0.05f);
+    EXPECT_NEAR(glm::dot(moved, heading), c.Speed, 0.05f);
     EXPECT_LT(glm::length(moved - heading * glm::dot(moved, heading)), 0.05f) << "straight ahead, on the floor";
     scene().Destroy(walker);
 }
 
 INSTANTIATE_TEST_SUITE_P(Fighters, LevelPlayWalkTest,
-                         testing::Values(WalkCase{"PlayerAhead", 0, 0.0f}, WalkCase{"BotToTheLeft", 1, -90.0f}),
+                         testing::Values(WalkCase{"PlayerAhead", 0, 0.0f, 5.0f}, WalkCase{"BotToTheLeft", 1, -90.0f, 5.5f}),
                          [](const testing::TestParamInfo<WalkCase>& info) { return std::string(info.param.Name); });
 
 // Fighters grow only on dumbbells of their own colour, so each shipped level must hand its

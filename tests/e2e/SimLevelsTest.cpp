@@ -1,0 +1,110 @@
+#include "BrawlProcess.h"
+
+#include <nlohmann/json.hpp>
+
+#include <set>
+
+namespace {
+
+using namespace e2e;
+using nlohmann::json;
+
+class SimLevelsTest : public BrawlCommandTest {
+protected:
+    // The level lines and the summary of a JSON run.
+    struct Run {
+        std::vector<std::string> LevelLines;
+        json Summary;
+    };
+
+    static Run Split(const std::string& out) {
+        Run run;
+        std::istringstream lines(out);
+        for (std::string line; std::getline(lines, line);) {
+            const json parsed = json::parse(line);
+            if (parsed.contains("summary")) {
+                run.Summary = parsed;
+            } else {
+                run.LevelLines.push_back(line);
+            }
+        }
+        return run;
+    }
+
+    int StoredCurrentLevel() {
+        const Result got = BrawlCommandTest::Run(WithData({"prefs", "get", "CurrentLevel"}));
+        return got.Status == 0 ? std::stoi(got.Out) : 0;  // never stored: still the first level
+    }
+
+    fs::path Script(const std::string& text) {
+        const fs::path path = m_Dir / "moves.txt";
+        std::ofstream(path) << text;
+        return path;
+    }
+};
+
+TEST_F(SimLevelsTest, TheAutopilotPlaysWholeLevelsTheSameWayForASeed) {
+    const Result first = BrawlCommandTest::Run(WithData({"sim", "--levels", "3", "--seed", "5", "--autopilot", "--json"}));
+    ASSERT_EQ(first.Status, 0) << first.Err;
+    const Run run = Split(first.Out);
+    ASSERT_EQ(run.LevelLines.size(), 3u) << first.Out;
+
+    int won = 0;
+    for (const std::string& text : run.LevelLines) {
+        const json line = json::parse(text);
+        for (const char* field : {"level", "template", "loop", "fighters", "result", "seconds", "kills", "player_size"}) {
+            EXPECT_TRUE(line.contains(field)) << field << " in " << text;
+        }
+        const std::string result = line["result"];
+        EXPECT_TRUE(std::set<std::string>({"won", "lost", "timeout"}).count(result)) << text;
+        EXPECT_GT(line["seconds"].get<double>(), 0.0) << text;
+        EXPECT_LE(line["seconds"].get<double>(), 300.1) << text;
+        if (result == "won") ++won;
+    }
+    EXPECT_EQ(run.Summary["levels"], 3);
+    EXPECT_EQ(run.Summary["won"], won);
+    EXPECT_EQ(run.Summary["won"].get<int>() + run.Summary["lost"].get<int>() + run.Summary["timeouts"].get<int>(), 3);
+    EXPECT_GT(run.Summary["speedup"].get<double>(), 0.0);
+    EXPECT_EQ(StoredCurrentLevel(), won) << "the stored level advances once per win";
+
+    // A second run from the same start gives the same levels.
+    fs::remove_all(Data());
+    const Result second = BrawlCommandTest::Run(WithData({"sim", "--levels", "3", "--seed", "5", "--autopilot", "--json"}));
+    ASSERT_EQ(second.Status, 0) << second.Err;
+    EXPECT_EQ(Split(second.Out).LevelLines, run.LevelLines);
+}
+
+// The long run balancing uses, under the sanitizers of the test build: any report aborts the
+// program with a non-zero status.
+TEST_F(SimLevelsTest, TwoHundredLevelsRunCleanAndTheStoredLevelCountsTheWins) {
+    const Result result = BrawlCommandTest::Run(WithData({"sim", "--levels", "200", "--seed", "1", "--autopilot", "--json"}));
+    ASSERT_EQ(result.Status, 0) << result.Err.substr(0, 4000);
+    const Run run = Split(result.Out);
+    ASSERT_EQ(run.LevelLines.size(), 200u);
+    EXPECT_EQ(run.Summary["levels"], 200);
+    EXPECT_EQ(StoredCurrentLevel(), run.Summary["won"].get<int>());
+}
+
+TEST_F(SimLevelsTest, AScriptThatRunsOffTheArenaLosesTheLevel) {
+    const fs::path script = Script("# sideways, off the edge\n0 joystick 1 0\n");
+    const Result result =
+        BrawlCommandTest::Run(WithData({"sim", "--levels", "1", "--input", script.string(), "--json"}));
+    ASSERT_EQ(result.Status, 0) << result.Err;
+    const Run run = Split(result.Out);
+    ASSERT_EQ(run.LevelLines.size(), 1u);
+    const json line = json::parse(run.LevelLines[0]);
+    EXPECT_EQ(line["result"], "lost") << line.dump();
+    EXPECT_LT(line["seconds"].get<double>(), 30.0);
+    EXPECT_EQ(run.Summary["lost"], 1);
+    EXPECT_EQ(StoredCurrentLevel(), 0) << "a loss keeps the level";
+}
+
+TEST_F(SimLevelsTest, ABrokenScriptIsNamedByFileAndLineAndNothingRuns) {
+    const fs::path script = Script("0 joystick 0 1\n1 jump\n");
+    const Result result = BrawlCommandTest::Run(WithData({"sim", "--levels", "1", "--input", script.string()}));
+    EXPECT_EQ(result.Status, 2);
+    EXPECT_NE(result.Err.find(script.string() + ":2:"), std::string::npos) << result.Err;
+    EXPECT_TRUE(result.Out.empty()) << result.Out;
+}
+
+}  // namespace
