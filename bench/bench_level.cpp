@@ -1,6 +1,8 @@
 // A 4-fighter level simulated headless, as `brawl sim` plays it: the cost of one frame and of
 // one physics step, how much faster than real time a level runs on one core, and how many heap
-// allocations a frame makes once the level runs (the goal is none).
+// allocations a frame makes once the level runs (the goal is none). The frame in which a level
+// ends writes its results (analytics, the screens' state); `allocs_in_play_per_iter` leaves those
+// frames out.
 #include "engine/app/FrameLoop.h"
 #include "engine/app/HeadlessRunner.h"
 #include "engine/assets/AssetDatabase.h"
@@ -48,10 +50,10 @@ public:
     AllocationCount() : m_Start(g_Allocations.load()) { g_CountAllocations = true; }
     void Pause() { g_CountAllocations = false; }
     void Resume() { g_CountAllocations = true; }
+    std::size_t Made() const { return g_Allocations.load() - m_Start; }
     void Report(benchmark::State& state) {
         g_CountAllocations = false;
-        const double made = static_cast<double>(g_Allocations.load() - m_Start);
-        state.counters["allocs_per_iter"] = made / static_cast<double>(state.iterations());
+        state.counters["allocs_per_iter"] = static_cast<double>(Made()) / static_cast<double>(state.iterations());
     }
 
 private:
@@ -150,11 +152,18 @@ private:
 void BM_LevelFrame(benchmark::State& state) {
     LevelWorld world;
     AllocationCount allocations;
+    std::size_t atEnds = 0;
     for (auto _ : state) {
+        const std::size_t before = allocations.Made();
         world.runner.Step(1);
+        if (GameManager::Instance()->GameState() != CopperleafSDK::eGameState::Playing) {
+            atEnds += allocations.Made() - before;
+        }
         world.RestartWhenOver(state, allocations);
     }
     allocations.Report(state);
+    state.counters["allocs_in_play_per_iter"] =
+        static_cast<double>(allocations.Made() - atEnds) / static_cast<double>(state.iterations());
     const double framesPerSecond = static_cast<double>(state.iterations()) / 60.0;
     state.counters["speedup"] = benchmark::Counter(framesPerSecond, benchmark::Counter::kIsRate);
     state.counters["levels"] = world.Restarts() + 1;

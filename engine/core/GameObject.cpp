@@ -32,10 +32,15 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
 
 void GameObject::RefreshActive() {
     // The whole subtree changes state first and only then do the hooks run, so an OnEnable that
-    // looks below itself finds its children already active.
-    std::vector<GameObject*> changed;
+    // looks below itself finds its children already active. The list is one kept for all calls,
+    // so that switching effects on and off every frame allocates nothing: a hook that switches
+    // more adds its own stretch at the end and takes it off again.
+    static std::vector<GameObject*> changed;
+    const std::size_t first = changed.size();
     CollectActiveChanges(ParentActive(), changed);
-    for (GameObject* object : changed) object->RunActivationHooks();
+    const std::size_t last = changed.size();
+    for (std::size_t i = first; i < last; ++i) changed[i]->RunActivationHooks();
+    changed.resize(first);
 }
 
 void GameObject::CollectActiveChanges(bool parentActive, std::vector<GameObject*>& changed) {

@@ -81,6 +81,20 @@ public:
         return result;
     }
 
+    // The same components, in the same order, handed to `visit` without building a list. The
+    // visitor must not add, remove or reparent objects below this one.
+    template <typename T, typename Visitor>
+    void ForEachComponentInChildren(Visitor&& visit, bool includeInactive = false) const {
+        if (!includeInactive && !m_ActiveInHierarchy) return;
+        for (const auto& component : m_Components) {
+            if (component->m_MarkedForDestroy) continue;
+            if (auto* typed = dynamic_cast<T*>(component.get())) visit(*typed);
+        }
+        for (Transform* child : m_Transform.Children()) {
+            child->gameObject().ForEachComponentInChildren<T>(visit, includeInactive);
+        }
+    }
+
     template <typename T>
     T* GetComponentInParent() const {
         for (const Transform* t = &m_Transform; t; t = t->Parent()) {
@@ -102,7 +116,10 @@ private:
     template <typename T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !m_ActiveInHierarchy) return;
-        for (T* own : GetComponents<T>()) out.push_back(own);
+        for (const auto& component : m_Components) {
+            if (component->m_MarkedForDestroy) continue;
+            if (auto* typed = dynamic_cast<T*>(component.get())) out.push_back(typed);
+        }
         for (Transform* child : m_Transform.Children()) child->gameObject().CollectInChildren<T>(out, includeInactive);
     }
 

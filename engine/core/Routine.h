@@ -1,6 +1,7 @@
 #pragma once
 
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <utility>
@@ -25,6 +26,11 @@ public:
         int Frame = 0;
         std::coroutine_handle<promise_type> Child;
         std::coroutine_handle<promise_type> Parent;
+
+        // Frames come from memory kept for them: a routine started again and again (a shake, a slow
+        // motion) allocates nothing once a frame of its size has been made. One thread.
+        static void* operator new(std::size_t size);
+        static void operator delete(void* frame, std::size_t size) noexcept;
 
         Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }

@@ -169,14 +169,19 @@ void Scene::AddToPhases(Component& component) {
     // A GCC extension turns a bound member function pointer into the final overrider's address,
     // which tells whether the component's class replaced Component's empty hook.
     using Address = void (*)(Component*);
+    const bool starts = (Address)(component.*(&Component::Start)) != (Address)(&Component::Start);
     const bool fixedUpdates = (Address)(component.*(&Component::FixedUpdate)) != (Address)(&Component::FixedUpdate);
     const bool updates = (Address)(component.*(&Component::Update)) != (Address)(&Component::Update);
     const bool lateUpdates = (Address)(component.*(&Component::LateUpdate)) != (Address)(&Component::LateUpdate);
 #else
+    const bool starts = true;
     const bool fixedUpdates = true;
     const bool updates = true;
     const bool lateUpdates = true;
 #endif
+    // Without a hook of its own a component has nothing to run: walking it would only cost the
+    // walks, all the more as most of them (hidden looks, their meshes) sit on inactive objects.
+    if (!starts && !fixedUpdates && !updates && !lateUpdates) return;
     PhaseEntry entry{&component, component.m_GameObject, false};
     Append(m_Unstarted, entry);
     entry.Hooked = fixedUpdates;

@@ -20,9 +20,28 @@ btVector3 AxisFactors(RigidbodyConstraints constraints, RigidbodyConstraints x, 
                      HasAll(constraints, z) ? 0.0f : 1.0f);
 }
 
+// Every body turns like the box around its shape, as the library reckons capsules and compounds:
+// a lone ball's own, smaller inertia lets it spin so freely that a joint on it stretches.
+btVector3 BoxInertia(const btCollisionShape& shape, float mass) {
+    btVector3 low;
+    btVector3 high;
+    shape.getAabb(btTransform::getIdentity(), low, high);
+    const btVector3 size = high - low;
+    const float x = size.x() * size.x();
+    const float y = size.y() * size.y();
+    const float z = size.z() * size.z();
+    return btVector3(y + z, x + z, x + y) * (mass / 12.0f);
+}
+
 }  // namespace
 
 BodyProxy::BodyProxy(Rigidbody& owner, btDiscreteDynamicsWorld& world) : m_Owner(&owner), m_World(&world) {
+    // Room for the usual one part now, as the body joins the world, rather than in the middle of
+    // play when its collider is first switched on (a ragdoll's bone going limp).
+    m_Parts.reserve(1);
+    m_PartShapes.reserve(1);
+    m_PartPoses.reserve(1);
+    m_PartVersions.reserve(1);
     m_Shape = std::make_unique<btEmptyShape>();
     btRigidBody::btRigidBodyConstructionInfo info(owner.Mass(), nullptr, m_Shape.get());
     m_Body = std::make_unique<btRigidBody>(info);
@@ -61,9 +80,16 @@ BodyProxy::PartPose BodyProxy::PoseOf(const Collider& part) const {
     const Transform& own = part.transform();
     const Quaternion inverse = glm::inverse(body.Rotation());
     PartPose pose;
+    pose.Scale = glm::abs(own.LossyScale());
+    if (&own == &body) {
+        // A part on the body's own object never moves against it. Worked out through the world
+        // pose it would carry round-off that changes as the body turns: a one-part body would be
+        // built as a compound, and rebuilt at every step it turns.
+        pose.Position = own.LossyScale() * part.Center();
+        return pose;
+    }
     pose.Position = inverse * (own.TransformPoint(part.Center()) - body.Position());
     pose.Rotation = glm::normalize(inverse * own.Rotation());
-    pose.Scale = glm::abs(own.LossyScale());
     return pose;
 }
 
@@ -129,7 +155,7 @@ void BodyProxy::ApplyMass() {
     } else {
         const float mass = m_Owner->Mass();
         btVector3 inertia(mass, mass, mass);
-        if (!m_Parts.empty()) m_Shape->calculateLocalInertia(mass, inertia);
+        if (!m_Parts.empty()) inertia = BoxInertia(*m_Shape, mass);
         m_Body->setMassProps(mass, inertia);
         m_Body->setCollisionFlags(flags);
         m_Body->forceActivationState(ACTIVE_TAG);
@@ -298,6 +324,12 @@ void BodyProxy::BeginStep(float step, const Vector3& gravity) {
         return;
     }
 
+    if (!m_Body->isActive() && !moveTarget && !rotateTarget) {
+        // Asleep and still: nothing to damp and no gravity to take until something wakes it.
+        m_ActiveAsStepBegan = false;
+        m_VelocityAsStepBegan = bullet::FromBullet(m_Body->getLinearVelocity());
+        return;
+    }
     m_Body->setGravity(m_Owner->UseGravity() ? bullet::ToBullet(gravity) : btVector3(0.0f, 0.0f, 0.0f));
     btVector3 velocity = m_Body->getLinearVelocity();
     btVector3 spin = m_Body->getAngularVelocity();

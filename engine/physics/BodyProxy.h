@@ -78,6 +78,7 @@ public:
 
     Rigidbody* AttachedBody() const override { return m_Owner; }
     Collider* ColliderAt(int part) const override;
+    int PartCount() const override { return static_cast<int>(m_Parts.size()); }
     bool IsTrigger() const override { return false; }
     bool IsDynamic() const override;
     int Layer() const override;

@@ -38,6 +38,7 @@ public:
 
     Rigidbody* AttachedBody() const override;
     Collider* ColliderAt(int part) const override;
+    int PartCount() const override { return 1; }
     bool IsTrigger() const override;
     bool IsDynamic() const override { return false; }
     int Layer() const override;

@@ -6,9 +6,11 @@
 namespace engine {
 
 // The library's default collision setup, with several contact points per pair found at once so
-// that boxes and capsules rest on a face rather than rock on one point. A sphere touches at one
-// point anyway: its pairs keep the exact single-point search, which the multi-point one would
-// jitter into a roll.
+// that boxes and capsules rest on a face rather than rock on one point. Where nothing can rock the
+// single-point search is kept, exact and a fraction of the cost: a sphere touches at one point
+// anyway (the multi-point search would jitter it into a roll), and a pair in which neither body
+// can turn (a fighter's upright capsule on the floor) has nothing to rock. A pair's search is
+// chosen when its two objects first meet.
 class ContactConfiguration final : public btDefaultCollisionConfiguration {
 public:
     explicit ContactConfiguration(const btDefaultCollisionConstructionInfo& info);
@@ -16,7 +18,16 @@ public:
     btCollisionAlgorithmCreateFunc* getCollisionAlgorithmCreateFunc(int shapeType0, int shapeType1) override;
 
 private:
+    struct ByTurning final : btCollisionAlgorithmCreateFunc {
+        btCollisionAlgorithmCreateFunc* MultiPoint = nullptr;
+        btCollisionAlgorithmCreateFunc* SinglePoint = nullptr;
+        btCollisionAlgorithm* CreateCollisionAlgorithm(btCollisionAlgorithmConstructionInfo& info,
+                                                       const btCollisionObjectWrapper* first,
+                                                       const btCollisionObjectWrapper* second) override;
+    };
+
     btConvexConvexAlgorithm::CreateFunc m_SinglePoint;
+    ByTurning m_ByTurning;
 };
 
 }  // namespace engine

@@ -18,8 +18,14 @@ bool NearestRayHit::Accepts(const Collider& collider) const {
 }
 
 bool NearestRayHit::needsCollision(btBroadphaseProxy* proxy) const {
-    // The parts of a body are judged one by one as they are hit.
-    return PhysicsProxy::Of(static_cast<const btCollisionObject*>(proxy->m_clientObject)) != nullptr;
+    // An object none of whose colliders the ray may meet is not tested at all; the parts of a body
+    // are judged one by one again as they are hit.
+    const PhysicsProxy* owner = PhysicsProxy::Of(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+    if (!owner) return false;
+    for (int part = 0; part < owner->PartCount(); ++part) {
+        if (const Collider* collider = owner->ColliderAt(part); collider && Accepts(*collider)) return true;
+    }
+    return false;
 }
 
 btScalar NearestRayHit::addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) {

@@ -19,6 +19,8 @@ public:
     virtual Rigidbody* AttachedBody() const = 0;
     // The collider of one part of the shape, as contacts and rays number them (-1: the only one).
     virtual Collider* ColliderAt(int part) const = 0;
+    // How many colliders the shape is made of, numbered from 0.
+    virtual int PartCount() const = 0;
     virtual bool IsTrigger() const = 0;
     // Moved by the simulation (not static, not kinematic).
     virtual bool IsDynamic() const = 0;

@@ -13,6 +13,7 @@
 #include "engine/physics/LayerCollisionFilter.h"
 #include "engine/physics/NearestRayHit.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/RayQuery.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/Rigidbody.h"
 
@@ -320,7 +321,8 @@ bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, floa
     const Vector3 unit = direction / length;
     const float reach = std::min(maxDistance, kMaxRayLength);
     NearestRayHit nearest(layerMask, hitTriggers);
-    m_Library->World.rayTest(bullet::ToBullet(origin), bullet::ToBullet(origin + unit * reach), nearest);
+    RayQuery query(bullet::ToBullet(origin), bullet::ToBullet(origin + unit * reach), nearest);
+    query.Cast(m_Library->Broadphase);
     if (!nearest.HitCollider()) return false;
     hit.collider = nearest.HitCollider();
     hit.distance = nearest.Fraction() * reach;

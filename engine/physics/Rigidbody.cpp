@@ -167,6 +167,14 @@ bool Rigidbody::IsSleeping() const {
     return m_Proxy && m_Proxy->InWorld() && m_Proxy->Body().getActivationState() == ISLAND_SLEEPING;
 }
 
+void Rigidbody::Sleep() {
+    if (!m_Proxy || !m_Proxy->InLibrary() || m_IsKinematic) return;
+    btRigidBody& body = m_Proxy->Body();
+    body.setLinearVelocity(btVector3(0.0f, 0.0f, 0.0f));
+    body.setAngularVelocity(btVector3(0.0f, 0.0f, 0.0f));
+    body.setActivationState(ISLAND_SLEEPING);
+}
+
 void Rigidbody::WakeUp() {
     if (m_Proxy) m_Proxy->Body().activate(true);
 }

@@ -70,7 +70,11 @@ public:
     // About the centre of mass, in world axes; ignored by kinematic bodies.
     void AddTorque(const Vector3& torque, ForceMode mode = ForceMode::Force);
 
+    // A dynamic body that has been nearly still for a while falls asleep: it stays where it is and
+    // costs the step nothing until something touches it, code moves or pushes it, or WakeUp.
     bool IsSleeping() const;
+    // Stops the body and puts it to sleep now; nothing for a kinematic body or one out of the world.
+    void Sleep();
     void WakeUp();
 
 protected:

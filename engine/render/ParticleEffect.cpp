@@ -9,15 +9,15 @@
 namespace engine {
 
 void ParticleEffect::Play() {
-    for (ParticleEffect* effect : gameObject().GetComponentsInChildren<ParticleEffect>()) effect->PlaySelf();
+    gameObject().ForEachComponentInChildren<ParticleEffect>([](ParticleEffect& effect) { effect.PlaySelf(); });
 }
 
 void ParticleEffect::Stop(bool clear) {
-    for (ParticleEffect* effect : gameObject().GetComponentsInChildren<ParticleEffect>()) effect->StopSelf(clear);
+    gameObject().ForEachComponentInChildren<ParticleEffect>([clear](ParticleEffect& effect) { effect.StopSelf(clear); });
 }
 
 void ParticleEffect::Clear() {
-    for (ParticleEffect* effect : gameObject().GetComponentsInChildren<ParticleEffect>()) effect->ClearSelf();
+    gameObject().ForEachComponentInChildren<ParticleEffect>([](ParticleEffect& effect) { effect.ClearSelf(); });
 }
 
 bool ParticleEffect::IsAlive() const { return m_Playing || (m_HasParticles && m_TimeSinceStop < m_StartLifetime); }

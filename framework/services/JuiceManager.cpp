@@ -26,7 +26,8 @@ void JuiceManager::JuiceIt(eJuice i_JuiceEvent) {
         }
         // The running one stops where it is: the new one takes over from the time it left.
         if (m_SlowMoRoutine) StopCoroutine(m_SlowMoRoutine);
-        m_SlowMoRoutine = StartCoroutine(SlowMoRoutine(m_DummyJuice.SlowMoData));
+        m_SlowMo = m_DummyJuice.SlowMoData;
+        m_SlowMoRoutine = StartCoroutine(SlowMoRoutine());
     }
 }
 
@@ -42,11 +43,12 @@ void JuiceManager::OnDisable() {
     Singleton::OnDisable();
 }
 
-engine::Routine JuiceManager::SlowMoRoutine(SlowMoData i_Data) {
-    if (i_Data.Delay > 0) co_await engine::WaitForSeconds{i_Data.Delay};
-    m_SlowMoTime = i_Data.SlowMoDurration;
+engine::Routine JuiceManager::SlowMoRoutine() {
+    if (m_SlowMo.Delay > 0) co_await engine::WaitForSeconds{m_SlowMo.Delay};
+    m_SlowMoTime = m_SlowMo.SlowMoDurration;
     while (m_SlowMoTime > 0) {
-        m_DummyMultiplier = std::max(i_Data.SlowMoCurve.Evaluate(1.0f - m_SlowMoTime / i_Data.SlowMoDurration), 0.0f);
+        const float elapsed = 1.0f - m_SlowMoTime / m_SlowMo.SlowMoDurration;
+        m_DummyMultiplier = std::max(m_SlowMo.SlowMoCurve.Evaluate(elapsed), 0.0f);
         engine::Time::SetTimeScale(m_DummyMultiplier);
         engine::Time::SetFixedDeltaTime(m_NormalFixedTimeStep * m_DummyMultiplier);
         co_await engine::EndOfFrame{};

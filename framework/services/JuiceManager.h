@@ -28,8 +28,13 @@ protected:
     float m_DummyMultiplier = 1;
 
 private:
-    engine::Routine SlowMoRoutine(SlowMoData i_Data);
+    // Plays m_SlowMo.
+    engine::Routine SlowMoRoutine();
     void RestoreNormalTime();
+
+    // The running slow motion, kept by assignment: a copy of its curve for each moment would
+    // allocate every time one plays.
+    SlowMoData m_SlowMo;
 };
 
 }  // namespace CopperleafSDK

@@ -201,7 +201,9 @@ void Player::ScaleDown() {
 std::string Player::GrowthText(float i_Before, float i_After) {
     if (!(i_After > i_Before)) return {};
     const double hundredths = std::nearbyint((static_cast<double>(i_After) - static_cast<double>(i_Before)) * 100.0);
-    return "+" + std::to_string(static_cast<long long>(hundredths));
+    std::string text = "+";
+    text.append(std::to_string(static_cast<long long>(hundredths)));
+    return text;
 }
 
 // Never makes a camera: a world without a rig has nobody to zoom.

@@ -17,6 +17,13 @@ class Rigidbody;
 // Switches a fighter's bones between animated (kinematic bodies, colliders off, under the
 // fighter) and ragdolled (simulated, colliding, hanging under the level so the fighter's root no
 // longer drags them).
+//
+// A limp body that has come to rest is put to sleep at once, instead of trembling on for seconds
+// before the physics would let it sleep, and so is one still not quiet long after it went limp:
+// asleep it lies as it fell and wakes when something hits it. One at rest well below its level's
+// floor lies off the arena, where nothing is left for it to meet, and one fallen far below would
+// fall for ever: both leave the physics altogether (bones kinematic, colliders off) and stay as
+// they are until the ragdoll is switched again.
 class RagdollController : public engine::Component {
 public:
     engine::Ref<engine::Animator> m_Animator;
@@ -35,6 +42,7 @@ public:
 
 protected:
     void OnEnable() override;
+    void FixedUpdate() override;
 
 private:
     struct BonePose {
@@ -45,6 +53,13 @@ private:
 
     void RememberBonePoses();
     void RestoreBonePoses();
+    bool BonesStill() const;
+    void PutBonesToSleep();
+    void Retire();
 
     std::vector<BonePose> m_BonePoses;  // as they stood when the ragdoll last went limp
+    float m_LimpTime = 0.0f;            // seconds since it went limp
+    float m_StillTime = 0.0f;           // seconds every bone has been nearly still
+    bool m_Restless = false;            // put to sleep once for not coming to rest
+    bool m_Retired = false;             // out of the physics
 };

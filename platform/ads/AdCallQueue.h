@@ -25,6 +25,7 @@ private:
     };
 
     std::vector<Entry> m_Entries;
+    std::vector<Entry> m_Due;  // kept between runs, so that a run allocates nothing
     std::uint64_t m_NextSequence = 0;
 };
 

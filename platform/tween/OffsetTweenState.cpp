@@ -4,11 +4,11 @@
 
 namespace platform {
 
-OffsetTweenState::OffsetTweenState(VectorGetter getter, VectorSetter setter, std::unique_ptr<OffsetPath> path,
+OffsetTweenState::OffsetTweenState(VectorGetter getter, VectorSetter setter, std::shared_ptr<const OffsetPath> path,
                                    float duration)
     : PropertyTweenState(duration), m_GetVector(std::move(getter)), m_SetVector(std::move(setter)), m_Path(std::move(path)) {}
 
-OffsetTweenState::OffsetTweenState(RotationGetter getter, RotationSetter setter, std::unique_ptr<OffsetPath> path,
+OffsetTweenState::OffsetTweenState(RotationGetter getter, RotationSetter setter, std::shared_ptr<const OffsetPath> path,
                                    float duration)
     : PropertyTweenState(duration),
       m_GetRotation(std::move(getter)),

@@ -19,8 +19,8 @@ public:
     using RotationGetter = std::function<engine::Quaternion()>;
     using RotationSetter = std::function<void(const engine::Quaternion&)>;
 
-    OffsetTweenState(VectorGetter getter, VectorSetter setter, std::unique_ptr<OffsetPath> path, float duration);
-    OffsetTweenState(RotationGetter getter, RotationSetter setter, std::unique_ptr<OffsetPath> path, float duration);
+    OffsetTweenState(VectorGetter getter, VectorSetter setter, std::shared_ptr<const OffsetPath> path, float duration);
+    OffsetTweenState(RotationGetter getter, RotationSetter setter, std::shared_ptr<const OffsetPath> path, float duration);
 
 protected:
     void CaptureValues() override;
@@ -31,7 +31,7 @@ private:
     VectorSetter m_SetVector;
     RotationGetter m_GetRotation;
     RotationSetter m_SetRotation;
-    std::unique_ptr<OffsetPath> m_Path;
+    std::shared_ptr<const OffsetPath> m_Path;
     engine::Vector3 m_StartVector{0.0f};
     engine::Quaternion m_StartRotation{1.0f, 0.0f, 0.0f, 0.0f};
 };

@@ -1,12 +1,14 @@
 #include "platform/tween/SequenceState.h"
 
+#include "platform/tween/TweenMemory.h"
+
 #include "engine/core/Log.h"
 
 #include <algorithm>
 
 namespace platform {
 
-SequenceState::SequenceState() { SetEase(Ease::Linear, EaseShape{}); }
+SequenceState::SequenceState() : m_Steps(&TweenMemory()) { SetEase(Ease::Linear, EaseShape{}); }
 
 bool SequenceState::UsesTarget(const TweenTarget& target) const {
     if (TweenState::UsesTarget(target)) return true;

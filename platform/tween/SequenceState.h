@@ -3,6 +3,7 @@
 #include "platform/tween/TweenState.h"
 
 #include <memory>
+#include <memory_resource>
 #include <vector>
 
 namespace platform {
@@ -39,7 +40,7 @@ private:
     void ShiftAll(double seconds);
     void MovePlayhead(double to, bool fireCallbacks);
 
-    std::vector<Step> m_Steps;  // ordered by start; equal starts in the order they were added
+    std::pmr::vector<Step> m_Steps;  // ordered by start; equal starts in the order they were added
     double m_Duration = 0.0;
     double m_LastInsertAt = 0.0;
     double m_Playhead = 0.0;

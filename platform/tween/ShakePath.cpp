@@ -1,5 +1,7 @@
 #include "platform/tween/ShakePath.h"
 
+#include "platform/tween/TweenMemory.h"
+
 #include "engine/core/Random.h"
 
 #include <algorithm>
@@ -29,7 +31,8 @@ Vector3 NextDirection(const Vector3& previous, float randomness) {
 
 }  // namespace
 
-ShakePath::ShakePath(const Vector3& strength, int vibrato, float randomness, bool fadeOut) {
+ShakePath::ShakePath(const Vector3& strength, int vibrato, float randomness, bool fadeOut)
+    : m_Waypoints(&TweenMemory()) {
     const int jolts = std::max(vibrato, 1);
     randomness = std::clamp(randomness, 0.0f, 180.0f);
     m_Waypoints.reserve(static_cast<std::size_t>(jolts) + 2);

@@ -2,6 +2,7 @@
 
 #include "platform/tween/OffsetPath.h"
 
+#include <memory_resource>
 #include <vector>
 
 namespace platform {
@@ -15,7 +16,7 @@ public:
     engine::Vector3 At(float fraction) const override;
 
 private:
-    std::vector<engine::Vector3> m_Waypoints;  // the start, the jolts, the start again
+    std::pmr::vector<engine::Vector3> m_Waypoints;  // the start, the jolts, the start again
 };
 
 }  // namespace platform

@@ -6,6 +6,7 @@
 #include "platform/tween/SequenceState.h"
 #include "platform/tween/ShakePath.h"
 #include "platform/tween/TimerTweenState.h"
+#include "platform/tween/TweenMemory.h"
 #include "platform/tween/ValueTweenState.h"
 
 #include "engine/core/Log.h"
@@ -35,7 +36,7 @@ void TweenManager::Release(engine::Scene& scene) {
 
 template <typename State, typename... Args>
 std::shared_ptr<State> TweenManager::Make(Args&&... args) {
-    auto state = std::make_shared<State>(std::forward<Args>(args)...);
+    auto state = MakeTweenShared<State>(std::forward<Args>(args)...);
     m_Made.push_back(state);
     return state;
 }
@@ -72,25 +73,25 @@ Tween TweenManager::Rotate(std::function<Quaternion()> getter, std::function<voi
 Tween TweenManager::Punch(std::function<Vector3()> getter, std::function<void(const Vector3&)> setter,
                           const Vector3& punch, float duration, int vibrato, float elasticity) {
     return Tween(Make<OffsetTweenState>(std::move(getter), std::move(setter),
-                                        std::make_unique<PunchPath>(punch, vibrato, elasticity), duration));
+                                        MakeTweenShared<PunchPath>(punch, vibrato, elasticity), duration));
 }
 
 Tween TweenManager::PunchRotation(std::function<Quaternion()> getter, std::function<void(const Quaternion&)> setter,
                                   const Vector3& punch, float duration, int vibrato, float elasticity) {
     return Tween(Make<OffsetTweenState>(std::move(getter), std::move(setter),
-                                        std::make_unique<PunchPath>(punch, vibrato, elasticity), duration));
+                                        MakeTweenShared<PunchPath>(punch, vibrato, elasticity), duration));
 }
 
 Tween TweenManager::Shake(std::function<Vector3()> getter, std::function<void(const Vector3&)> setter,
                           const Vector3& strength, float duration, int vibrato, float randomness, bool fadeOut) {
     return Tween(Make<OffsetTweenState>(std::move(getter), std::move(setter),
-                                        std::make_unique<ShakePath>(strength, vibrato, randomness, fadeOut), duration));
+                                        MakeTweenShared<ShakePath>(strength, vibrato, randomness, fadeOut), duration));
 }
 
 Tween TweenManager::ShakeRotation(std::function<Quaternion()> getter, std::function<void(const Quaternion&)> setter,
                                   const Vector3& strength, float duration, int vibrato, float randomness, bool fadeOut) {
     return Tween(Make<OffsetTweenState>(std::move(getter), std::move(setter),
-                                        std::make_unique<ShakePath>(strength, vibrato, randomness, fadeOut), duration));
+                                        MakeTweenShared<ShakePath>(strength, vibrato, randomness, fadeOut), duration));
 }
 
 Tween TweenManager::DelayedCall(float seconds, std::function<void()> callback, bool ignoreTimeScale) {

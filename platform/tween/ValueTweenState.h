@@ -3,6 +3,7 @@
 #include "platform/tween/PropertyTweenState.h"
 
 #include <functional>
+#include <type_traits>
 
 namespace platform {
 
@@ -11,7 +12,9 @@ template <typename T>
 class ValueTweenState final : public PropertyTweenState {
 public:
     using Getter = std::function<T()>;
-    using Setter = std::function<void(const T&)>;
+    // A number by value, as the manager's setters take it: wrapping one function in another of a
+    // different signature would cost an allocation per tween.
+    using Setter = std::conditional_t<std::is_arithmetic_v<T>, std::function<void(T)>, std::function<void(const T&)>>;
 
     ValueTweenState(Getter getter, Setter setter, const T& end, float duration)
         : PropertyTweenState(duration), m_Getter(std::move(getter)), m_Setter(std::move(setter)), m_EndGiven(end) {}

@@ -60,6 +60,90 @@ TEST_F(RaycastTest, MeetsTriggersOnlyWhenAsked) {
     EXPECT_EQ(hit.collider, zone);
 }
 
+class BoxRayTest;
+
+struct BoxRayCase {
+    const char* Name;
+    std::function<engine::Collider*(BoxRayTest&)> Build;
+    Vector3 Origin;
+    Vector3 Direction;
+    bool Hits;
+    float Distance;
+    Vector3 Normal;
+};
+
+class BoxRayTest : public RaycastTest, public ::testing::WithParamInterface<BoxRayCase> {
+public:
+    GameObject* Make(const char* name, const Vector3& position) { return Object(name, position); }
+};
+
+// A box is met where the ray enters it, on that face, however the box is turned, scaled, offset
+// from its object or carried by a body.
+TEST_P(BoxRayTest, MeetsTheFaceTheRayEnters) {
+    const BoxRayCase& c = GetParam();
+    engine::Collider* box = c.Build(*this);
+    StepPhysics(1);
+    ASSERT_EQ(Cast(c.Origin, c.Direction, 20.0f), c.Hits);
+    if (!c.Hits) return;
+    EXPECT_EQ(hit.collider, box);
+    EXPECT_NEAR(hit.distance, c.Distance, 1e-3f);
+    EXPECT_NEAR(glm::distance(hit.point, c.Origin + glm::normalize(c.Direction) * c.Distance), 0.0f, 1e-3f);
+    EXPECT_NEAR(glm::distance(hit.normal, c.Normal), 0.0f, 1e-3f);
+}
+
+engine::BoxCollider* UnitBoxAt(BoxRayTest& test, const Vector3& position) {
+    return test.Make("Box", position)->AddComponent<engine::BoxCollider>();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, BoxRayTest,
+    ::testing::Values(
+        BoxRayCase{"Plain", [](BoxRayTest& t) -> engine::Collider* { return UnitBoxAt(t, Vector3(5.0f, 0.0f, 0.0f)); }, Vector3(0.0f),
+                   kRight, true, 4.5f, -kRight},
+        BoxRayCase{"FromAbove", [](BoxRayTest& t) -> engine::Collider* { return UnitBoxAt(t, Vector3(5.0f, 0.0f, 0.0f)); },
+                   Vector3(5.2f, 10.0f, 0.1f), Vector3(0.0f, -1.0f, 0.0f), true, 9.5f, Vector3(0.0f, 1.0f, 0.0f)},
+        BoxRayCase{"Slanted",
+                   [](BoxRayTest& t) -> engine::Collider* { return UnitBoxAt(t, Vector3(5.0f, 0.0f, 0.0f)); },
+                   Vector3(0.0f), Vector3(4.5f, 0.3f, -0.2f), true, glm::length(Vector3(4.5f, 0.3f, -0.2f)), -kRight},
+        BoxRayCase{"TurnedOnItsSide",
+                   [](BoxRayTest& t) -> engine::Collider* {
+                       engine::BoxCollider* box = UnitBoxAt(t, Vector3(5.0f, 0.0f, 0.0f));
+                       box->SetSize(Vector3(2.0f, 1.0f, 1.0f));
+                       box->transform().SetRotation(engine::math::Euler(0.0f, 0.0f, 90.0f));
+                       return box;
+                   },
+                   Vector3(0.0f), kRight, true, 4.5f, -kRight},
+        BoxRayCase{"ScaledObject",
+                   [](BoxRayTest& t) -> engine::Collider* {
+                       engine::BoxCollider* box = UnitBoxAt(t, Vector3(5.0f, 0.0f, 0.0f));
+                       box->transform().SetLocalScale(Vector3(3.0f, 1.0f, 1.0f));
+                       return box;
+                   },
+                   Vector3(0.0f), kRight, true, 3.5f, -kRight},
+        BoxRayCase{"CentreOffItsObject",
+                   [](BoxRayTest& t) -> engine::Collider* {
+                       engine::BoxCollider* box = UnitBoxAt(t, Vector3(5.0f, 0.0f, 0.0f));
+                       box->SetCenter(Vector3(-1.0f, 0.0f, 0.0f));
+                       return box;
+                   },
+                   Vector3(0.0f), kRight, true, 3.5f, -kRight},
+        BoxRayCase{"OnATurnedBody",
+                   [](BoxRayTest& t) -> engine::Collider* {
+                       engine::BoxCollider* box = UnitBoxAt(t, Vector3(5.0f, 0.0f, 0.0f));
+                       box->SetCenter(Vector3(0.0f, 0.0f, 1.0f));
+                       box->transform().SetRotation(engine::math::Euler(0.0f, 90.0f, 0.0f));
+                       box->gameObject().AddComponent<engine::Rigidbody>()->SetIsKinematic(true);
+                       return box;
+                   },
+                   Vector3(0.0f), kRight, true, 5.5f, -kRight},
+        BoxRayCase{"PassingAlongsideAFace", [](BoxRayTest& t) -> engine::Collider* { return UnitBoxAt(t, Vector3(5.0f, 0.0f, 0.0f)); },
+                   Vector3(0.0f, 0.51f, 0.0f), kRight, false, 0.0f, Vector3(0.0f)},
+        BoxRayCase{"PointingAway", [](BoxRayTest& t) -> engine::Collider* { return UnitBoxAt(t, Vector3(5.0f, 0.0f, 0.0f)); },
+                   Vector3(0.0f), -kRight, false, 0.0f, Vector3(0.0f)},
+        BoxRayCase{"EndingShortOfIt", [](BoxRayTest& t) -> engine::Collider* { return UnitBoxAt(t, Vector3(25.0f, 0.0f, 0.0f)); },
+                   Vector3(0.0f), kRight, false, 0.0f, Vector3(0.0f)}),
+    [](const ::testing::TestParamInfo<BoxRayCase>& info) { return std::string(info.param.Name); });
+
 TEST_F(RaycastTest, DoesNotMeetTheColliderItStartsInside) {
     // A fighter's punch rays start inside its own capsule.
     GameObject* fighter = Object("Fighter", Vector3(0.0f));

@@ -1,43 +1,12 @@
+#include "platform/tween/Ease.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/TweenManager.h"
+#include "tests/platform/AllocationCount.h"
 
 #include "engine/app/HeadlessRunner.h"
 #include "engine/core/GameObject.h"
 
 #include <gtest/gtest.h>
-
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
-// Counts the allocations of this test program while a test asks for it.
-namespace {
-std::atomic<bool> g_Counting{false};
-std::atomic<int> g_Allocations{0};
-}  // namespace
-
-namespace {
-void* Allocate(std::size_t size) {
-    if (g_Counting) ++g_Allocations;
-    return std::malloc(size == 0 ? 1 : size);
-}
-void* AllocateOrThrow(std::size_t size) {
-    if (void* memory = Allocate(size)) return memory;
-    throw std::bad_alloc();
-}
-}  // namespace
-
-// Every plain form, so that each allocation is paired with its own release.
-void* operator new(std::size_t size) { return AllocateOrThrow(size); }
-void* operator new[](std::size_t size) { return AllocateOrThrow(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return Allocate(size); }
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return Allocate(size); }
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete[](void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
-void operator delete[](void* memory, std::size_t) noexcept { std::free(memory); }
-void operator delete(void* memory, const std::nothrow_t&) noexcept { std::free(memory); }
-void operator delete[](void* memory, const std::nothrow_t&) noexcept { std::free(memory); }
 
 namespace {
 
@@ -65,12 +34,51 @@ TEST(TweenAllocation, RunningTweensAllocateNothing) {
     for (int i = 0; i < 8; ++i) manager.DelayedCall(0.1f * static_cast<float>(i), [&] { ++calls; });
     manager.AfterUpdate(1.0f / 60.0f, 1.0f / 60.0f);  // takes in what was made
 
-    g_Allocations = 0;
-    g_Counting = true;
-    for (int frame = 0; frame < 120; ++frame) manager.AfterUpdate(1.0f / 60.0f, 1.0f / 60.0f);
-    g_Counting = false;
-    EXPECT_EQ(g_Allocations.load(), 0);
+    int made = 0;
+    {
+        platform_test::AllocationCount count;
+        for (int frame = 0; frame < 120; ++frame) manager.AfterUpdate(1.0f / 60.0f, 1.0f / 60.0f);
+        made = count.Made();
+    }
+    EXPECT_EQ(made, 0);
     EXPECT_GT(calls, 8);  // the delayed calls fired and the sequence looped
+}
+
+// A fighter's hand pulses at each charge step and grows in two steps at each size change, and its
+// muscles follow: the same tweens again and again, which must not cost an allocation each time.
+TEST(TweenAllocation, MakingTheSameKindsOfTweenAgainAllocatesNothing) {
+    engine::HeadlessRunner runner;
+    engine::Transform& hand = runner.scene().CreateGameObject("Hand")->transform();
+    engine::Transform& fist = runner.scene().CreateGameObject("Fist")->transform();
+    platform::TweenManager manager;
+    float muscle = 0.0f;
+    float* weight = &muscle;
+    platform::Sequence grow;
+    auto play = [&] {
+        manager.Punch([&fist] { return fist.LocalScale(); }, [&fist](const Vector3& s) { fist.SetLocalScale(s); },
+                      Vector3(1.1f), 0.5f, 2, 0.5f);
+        grow = manager.CreateSequence();
+        grow.Append(manager.To([&hand] { return hand.LocalScale(); }, [&hand](const Vector3& s) { hand.SetLocalScale(s); },
+                               Vector3(2.5f), 0.2f))
+            .Append(manager.To([&hand] { return hand.LocalScale(); },
+                               [&hand](const Vector3& s) { hand.SetLocalScale(s); }, Vector3(2.0f), 0.2f)
+                        .SetEase(platform::Ease::InOutBack));
+        manager.To([weight] { return *weight; }, [weight](float w) { *weight = w; }, 50.0f, 0.2f);
+        manager.Shake([&fist] { return fist.LocalPosition(); },
+                      [&fist](const Vector3& p) { fist.SetLocalPosition(p); }, Vector3(0.2f), 0.3f);
+        for (int frame = 0; frame < 40; ++frame) manager.AfterUpdate(1.0f / 60.0f, 1.0f / 60.0f);
+    };
+    play();  // the first of each kind may take memory
+
+    int made = 0;
+    {
+        platform_test::AllocationCount count;
+        for (int round = 0; round < 5; ++round) play();
+        made = count.Made();
+    }
+    EXPECT_EQ(made, 0);
+    EXPECT_NEAR(muscle, 50.0f, 1e-4f);
+    EXPECT_NEAR(hand.LocalScale().x, 2.0f, 1e-4f) << "the last growth ran to its end";
 }
 
 }  // namespace
