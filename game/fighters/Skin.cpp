@@ -139,17 +139,14 @@ void Skin::ReviveAnimation() {
 void Skin::SetBlendShapeValue(float i_Value, int i_Index) {
     engine::SkinnedBody* body = BlendShapes();
     if (!body) return;
-    engine::Ref<engine::SkinnedBody> shapes = body;
-    engine::Ref<Skin> self = this;
     platform::TweenManager& tweens = platform::TweenManager::Of(scene());
     // A newer size wins over a muscle tween still under way.
     tweens.KillTweensOf(*body);
+    // The tween dies with its target, the body, so plain pointers are safe here; they also keep
+    // the calls small enough to be stored without an allocation.
     tweens
-        .To([shapes, i_Index] { return shapes ? shapes->GetBlendShapeWeight(i_Index) : 0.0f; },
-            [self](float i_Weight) {
-                if (self) self->SetWeight(i_Weight);
-            },
-            i_Value, k_BlendShapeTime)
+        .To([body, i_Index] { return body->GetBlendShapeWeight(i_Index); },
+            [body](float i_Weight) { body->SetBlendShapeWeight(0, i_Weight); }, i_Value, k_BlendShapeTime)
         .SetEase(platform::Ease::InOutBack)
         .SetTarget(*body);
 }
