@@ -9,9 +9,12 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/input/Input.h"
 #include "framework/core/ConfigAssetLoaders.h"
+#include "framework/input/ScriptedScreenControls.h"
 #include "framework/flow/eGameState.h"
 #include "framework/storage/StorageManager.h"
+#include "game/input/Autopilot.h"
 #include "game/level/GameManager.h"
 #include "game/scene/GameAssets.h"
 #include "game/scene/MainScene.h"
@@ -106,16 +109,22 @@ void operator delete[](void* memory, std::align_val_t, const std::nothrow_t&) no
 namespace {
 
 // A level of the second pass through the templates holds four fighters. The bots fight it out,
-// so a level ends after a while: it is then built again and started, as `brawl sim` goes on to
-// the next one, and the measurements stop meanwhile. A finished level is not what is measured.
+// with the player standing still or played by the autopilot, so a level ends after a while: it is
+// then built again and started, as `brawl sim` goes on to the next one, and the measurements stop
+// meanwhile. A finished level is not what is measured.
 class LevelWorld {
 public:
-    LevelWorld() {
+    explicit LevelWorld(bool i_Autopilot = false) {
         engine::AssetDatabase::SetRoot(BRAWL_ASSETS_DIR);
         CopperleafSDK::RegisterConfigAssetLoaders();
         CopperleafSDK::StorageManager::SetCurrentLevel(k_Level);
         GameAssets::Load();
         MainScene::Build(runner.scene());
+        if (i_Autopilot) {
+            engine::Input::Of(runner.scene())
+                .AdoptSource(std::make_unique<Autopilot>(runner.scene(),
+                                                         std::make_unique<CopperleafSDK::ScriptedScreenControls>()));
+        }
         runner.Step(1);
         Start();
     }
@@ -149,8 +158,9 @@ private:
     int m_Restarts = 0;
 };
 
+// Arguments: 0 the player stands still, 1 the autopilot plays it (as `brawl sim --autopilot`).
 void BM_LevelFrame(benchmark::State& state) {
-    LevelWorld world;
+    LevelWorld world(state.range(0) != 0);
     AllocationCount allocations;
     std::size_t atEnds = 0;
     for (auto _ : state) {
@@ -168,7 +178,7 @@ void BM_LevelFrame(benchmark::State& state) {
     state.counters["speedup"] = benchmark::Counter(framesPerSecond, benchmark::Counter::kIsRate);
     state.counters["levels"] = world.Restarts() + 1;
 }
-BENCHMARK(BM_LevelFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LevelFrame)->ArgName("autopilot")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // The physics step alone, stepped again and again: only what moves by itself costs anything.
 void BM_PhysicsStep(benchmark::State& state) {
