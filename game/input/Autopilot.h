@@ -22,7 +22,8 @@ class Player;
 // punch on a release, lets go of the joystick), and only reads the world to decide.
 //
 // Each poll, while a level is being played, it heads for the nearest dumbbell of its fighter's
-// colour or the nearest opponent its fighter can beat, never onto ground that is not there; it
+// colour or the nearest opponent its fighter can beat, else shoves the nearest one toward an
+// edge, never onto ground that is not there; it
 // keeps out of reach of a fighter that is about to punch it, lets that punch go by and then goes
 // in; and it strikes when a punch let go now would land. Outside play it lets go of everything,
 // once.
