@@ -8,103 +8,34 @@
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/input/Input.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "framework/core/ConfigAssetLoaders.h"
-#include "framework/input/ScriptedScreenControls.h"
 #include "framework/flow/eGameState.h"
+#include "framework/input/ScriptedScreenControls.h"
 #include "framework/storage/StorageManager.h"
 #include "game/input/Autopilot.h"
 #include "game/level/GameManager.h"
 #include "game/scene/GameAssets.h"
 #include "game/scene/MainScene.h"
+#include "tests/platform/AllocationCount.h"
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <chrono>
-#include <cstddef>
-#include <cstdlib>
-#include <new>
+#include <memory>
 
 namespace {
 
-// Every allocation of the program goes through the replaced operators below; only those made
-// while a measurement runs are counted.
-std::atomic<bool> g_CountAllocations{false};
-std::atomic<std::size_t> g_Allocations{0};
+using platform_test::AllocationCount;
 
-void* Allocate(std::size_t size) {
-    if (g_CountAllocations.load(std::memory_order_relaxed)) g_Allocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size == 0 ? 1 : size);
+void ReportAllocations(benchmark::State& state, AllocationCount& allocations) {
+    allocations.Pause();
+    state.counters["allocs_per_iter"] =
+        static_cast<double>(allocations.Made()) / static_cast<double>(state.iterations());
 }
-
-void* AllocateAligned(std::size_t size, std::align_val_t alignment) {
-    if (g_CountAllocations.load(std::memory_order_relaxed)) g_Allocations.fetch_add(1, std::memory_order_relaxed);
-    const auto align = static_cast<std::size_t>(alignment);
-    const std::size_t rounded = (size + align - 1) / align * align;  // aligned_alloc wants a multiple
-    return std::aligned_alloc(align, rounded == 0 ? align : rounded);
-}
-
-// Counts the allocations made from its construction to Report, but for the pauses, per iteration
-// of the benchmark.
-class AllocationCount {
-public:
-    AllocationCount() : m_Start(g_Allocations.load()) { g_CountAllocations = true; }
-    void Pause() { g_CountAllocations = false; }
-    void Resume() { g_CountAllocations = true; }
-    std::size_t Made() const { return g_Allocations.load() - m_Start; }
-    void Report(benchmark::State& state) {
-        g_CountAllocations = false;
-        state.counters["allocs_per_iter"] = static_cast<double>(Made()) / static_cast<double>(state.iterations());
-    }
-
-private:
-    std::size_t m_Start;
-};
 
 }  // namespace
-
-void* operator new(std::size_t size) {
-    if (void* memory = Allocate(size)) return memory;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    if (void* memory = Allocate(size)) return memory;
-    throw std::bad_alloc();
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return Allocate(size); }
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return Allocate(size); }
-void* operator new(std::size_t size, std::align_val_t alignment) {
-    if (void* memory = AllocateAligned(size, alignment)) return memory;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size, std::align_val_t alignment) {
-    if (void* memory = AllocateAligned(size, alignment)) return memory;
-    throw std::bad_alloc();
-}
-void* operator new(std::size_t size, std::align_val_t alignment, const std::nothrow_t&) noexcept {
-    return AllocateAligned(size, alignment);
-}
-void* operator new[](std::size_t size, std::align_val_t alignment, const std::nothrow_t&) noexcept {
-    return AllocateAligned(size, alignment);
-}
-// The compiler takes free() in a replaced operator delete for a mismatch with operator new.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete[](void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
-void operator delete[](void* memory, std::size_t) noexcept { std::free(memory); }
-void operator delete(void* memory, const std::nothrow_t&) noexcept { std::free(memory); }
-void operator delete[](void* memory, const std::nothrow_t&) noexcept { std::free(memory); }
-void operator delete(void* memory, std::align_val_t) noexcept { std::free(memory); }
-void operator delete[](void* memory, std::align_val_t) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t, std::align_val_t) noexcept { std::free(memory); }
-void operator delete[](void* memory, std::size_t, std::align_val_t) noexcept { std::free(memory); }
-void operator delete(void* memory, std::align_val_t, const std::nothrow_t&) noexcept { std::free(memory); }
-void operator delete[](void* memory, std::align_val_t, const std::nothrow_t&) noexcept { std::free(memory); }
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -162,16 +93,16 @@ private:
 void BM_LevelFrame(benchmark::State& state) {
     LevelWorld world(state.range(0) != 0);
     AllocationCount allocations;
-    std::size_t atEnds = 0;
+    int atEnds = 0;
     for (auto _ : state) {
-        const std::size_t before = allocations.Made();
+        const int before = allocations.Made();
         world.runner.Step(1);
         if (GameManager::Instance()->GameState() != CopperleafSDK::eGameState::Playing) {
             atEnds += allocations.Made() - before;
         }
         world.RestartWhenOver(state, allocations);
     }
-    allocations.Report(state);
+    ReportAllocations(state, allocations);
     state.counters["allocs_in_play_per_iter"] =
         static_cast<double>(allocations.Made() - atEnds) / static_cast<double>(state.iterations());
     const double framesPerSecond = static_cast<double>(state.iterations()) / 60.0;
@@ -187,7 +118,7 @@ void BM_PhysicsStep(benchmark::State& state) {
     const float step = engine::Time::FixedDeltaTime();
     AllocationCount allocations;
     for (auto _ : state) physics.FixedStep(step);
-    allocations.Report(state);
+    ReportAllocations(state, allocations);
 }
 BENCHMARK(BM_PhysicsStep)->Unit(benchmark::kMicrosecond);
 
@@ -208,7 +139,7 @@ void BM_PhysicsStepInPlay(benchmark::State& state) {
         state.SetIterationTime(spent.count());
         world.RestartWhenOver(state, allocations);
     }
-    allocations.Report(state);
+    ReportAllocations(state, allocations);
 }
 BENCHMARK(BM_PhysicsStepInPlay)->UseManualTime()->Unit(benchmark::kMicrosecond);
 

@@ -115,12 +115,7 @@ private:
 
     template <typename T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
-        if (!includeInactive && !m_ActiveInHierarchy) return;
-        for (const auto& component : m_Components) {
-            if (component->m_MarkedForDestroy) continue;
-            if (auto* typed = dynamic_cast<T*>(component.get())) out.push_back(typed);
-        }
-        for (Transform* child : m_Transform.Children()) child->gameObject().CollectInChildren<T>(out, includeInactive);
+        ForEachComponentInChildren<T>([&out](T& component) { out.push_back(&component); }, includeInactive);
     }
 
     void Attach(std::unique_ptr<Component> component);

@@ -18,11 +18,7 @@ namespace {
 using engine::Transform;
 using engine::Vector3;
 
-const CameraVariablesEditor& CameraConfig() {
-    static const CameraVariablesEditor k_Defaults;
-    const GameConfig* config = GameConfig::Instance();
-    return config ? config->Camera : k_Defaults;
-}
+const CameraVariablesEditor& CameraConfig() { return GameConfig::OrDefaults().Camera; }
 
 Transform* NodeOf(const engine::Ref<engine::GameObject>& i_Node) {
     engine::GameObject* node = i_Node.Get();

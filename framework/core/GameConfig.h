@@ -17,6 +17,13 @@ namespace CopperleafSDK {
 // Every tuning value of the game, in ten groups; read through Instance() where a value is needed.
 class GameConfig : public GameConfigBase {
 public:
+    // The loaded asset, or one of defaults when none is loaded (Instance reports that).
+    static const GameConfig& OrDefaults() {
+        static const GameConfig k_Defaults;
+        const GameConfig* config = Instance();
+        return config ? *config : k_Defaults;
+    }
+
     DebugVariablesEditor Debug;
     InputVariablesEditor Input;
     GamePlayVariablesEditor GamePlay;

@@ -14,11 +14,7 @@ namespace {
 constexpr float kAssumedPixelsPerInch = 350.0f;
 }  // namespace
 
-const InputVariablesEditor& InputManagerBase::InputSettings() {
-    static const InputVariablesEditor k_Defaults;
-    const GameConfig* config = GameConfig::Instance();
-    return config ? config->Input : k_Defaults;
-}
+const InputVariablesEditor& InputManagerBase::InputSettings() { return GameConfig::OrDefaults().Input; }
 
 void InputManagerBase::OnEnable() {
     GameManagerBase::OnLevelStarted.Add(this, &InputManagerBase::ResetValues);

@@ -27,11 +27,7 @@ using CopperleafSDK::eGameState;
 using CopperleafSDK::GameConfig;
 using CopperleafSDK::GameManagerBase;
 
-const GameConfig& CharacterBase::Config() {
-    static const GameConfig k_Defaults;
-    const GameConfig* config = GameConfig::Instance();
-    return config ? *config : k_Defaults;
-}
+const GameConfig& CharacterBase::Config() { return GameConfig::OrDefaults(); }
 
 CopperleafSDK::eGameState CharacterBase::GameState() {
     // Never creates the manager: a fighter alone in a test world stays out of the game flow.

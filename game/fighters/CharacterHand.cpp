@@ -24,9 +24,7 @@ void Play(const engine::Ref<engine::ParticleEffect>& i_Effect) {
 }  // namespace
 
 const CopperleafSDK::ScaleSettings& CharacterHand::ScaleSettings() {
-    static const CopperleafSDK::ScaleSettings k_Defaults;
-    const CopperleafSDK::GameConfig* config = CopperleafSDK::GameConfig::Instance();
-    return config ? config->GamePlay.ScaleSettings : k_Defaults;
+    return CopperleafSDK::GameConfig::OrDefaults().GamePlay.ScaleSettings;
 }
 
 void CharacterHand::SetEffects(std::vector<engine::Ref<engine::ParticleEffect>> i_PunchFx,

@@ -157,12 +157,6 @@ void Player::actionButtonUp() {
 
 void Player::UpdateSelections() { UpdateSkinSelection(); }
 
-// The charge and muscle indicators belong to the in-game screen, which reads PunchCharge and
-// TotalScale itself.
-void Player::ChargingPunch() { CharacterBase::ChargingPunch(); }
-
-void Player::EndChargingPunch() { CharacterBase::EndChargingPunch(); }
-
 void Player::RecieveDamage(int i_Damage, float i_PunchCharge, CharacterBase* i_Source, float i_PushBackStrength) {
     CharacterBase::RecieveDamage(i_Damage, i_PunchCharge, i_Source, i_PushBackStrength);
     if (!IsDead) PlayJuice(eJuice::GotHit);

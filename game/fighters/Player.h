@@ -32,8 +32,6 @@ public:
     void Die() override;
     // Back on the level's first spot, fresh, after the player continued a lost level.
     void RevivePlayer() override;
-    void ChargingPunch() override;
-    void EndChargingPunch() override;
     void ScaleUp() override;
     void ScaleDown() override;
 

@@ -20,11 +20,7 @@ using CopperleafSDK::eInputMode;
 
 namespace {
 
-const CopperleafSDK::GameConfig& Config() {
-    static const CopperleafSDK::GameConfig k_Defaults;
-    const CopperleafSDK::GameConfig* config = CopperleafSDK::GameConfig::Instance();
-    return config ? *config : k_Defaults;
-}
+const CopperleafSDK::GameConfig& Config() { return CopperleafSDK::GameConfig::OrDefaults(); }
 
 // Degrees between two flat directions; 180 when either is zero.
 float FlatAngle(const engine::Vector3& i_From, const engine::Vector3& i_To) {

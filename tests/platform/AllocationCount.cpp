@@ -74,4 +74,8 @@ AllocationCount::~AllocationCount() { g_Counting = false; }
 
 int AllocationCount::Made() const { return g_Allocations.load(); }
 
+void AllocationCount::Pause() { g_Counting = false; }
+
+void AllocationCount::Resume() { g_Counting = true; }
+
 }  // namespace platform_test

@@ -2,8 +2,8 @@
 
 namespace platform_test {
 
-// Counts the heap allocations this test program makes from its construction until it goes out
-// of scope; one count at a time.
+// Counts the heap allocations this program makes from its construction until it goes out of
+// scope, but for the pauses; one count at a time. Linked into the tests and the benchmarks.
 class AllocationCount {
 public:
     AllocationCount();
@@ -12,6 +12,8 @@ public:
     AllocationCount& operator=(const AllocationCount&) = delete;
 
     int Made() const;
+    void Pause();
+    void Resume();
 };
 
 }  // namespace platform_test
