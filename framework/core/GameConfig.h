@@ -9,7 +9,7 @@
 #include "framework/core/LevelsVariablesEditor.h"
 #include "framework/core/MenuVariablesEditor.h"
 #include "framework/core/PlayerVariablesEditor.h"
-#include "framework/core/ShopVariablesEditor.h"
+#include "framework/shop/ShopVariablesEditor.h"
 #include "framework/core/TweenVariablesEditor.h"
 
 namespace CopperleafSDK {
@@ -33,7 +33,7 @@ public:
     CameraVariablesEditor Camera;
     TweenVariablesEditor Tweens;
     MenuVariablesEditor Menus;
-    ShopVariablesEditor Shop;
+    CopperleafSDK::Shop::ShopVariablesEditor Shop;
 
     template <class V>
     void Visit(V& v) {

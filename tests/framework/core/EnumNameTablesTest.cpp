@@ -1,6 +1,9 @@
 #include "engine/assets/EnumNames.h"
 #include "framework/flow/eGameState.h"
 #include "framework/input/eInputMode.h"
+#include "framework/shop/eItemRarity.h"
+#include "framework/shop/eItemType.h"
+#include "framework/shop/eItemUnlockMethod.h"
 #include "platform/tween/Ease.h"
 
 #include <gtest/gtest.h>
@@ -41,6 +44,17 @@ TEST(EnumNameTablesTest, Eases) {
     EXPECT_STREQ(ToString(platform::Ease::Unset), "Unset");
     EXPECT_STREQ(ToString(platform::Ease::InBack), "InBack");
     EXPECT_STREQ(ToString(platform::Ease::InOutBounce), "InOutBounce");
+}
+
+// The type names are also the stored keys of the equipped items.
+TEST(EnumNameTablesTest, ShopItemKinds) {
+    ExpectCompleteTable<eItemType>(4);
+    EXPECT_STREQ(ToString(eItemType::Outfit), "Outfit");
+    EXPECT_STREQ(ToString(eItemType::Upgrade), "Upgrade");
+    ExpectCompleteTable<eItemRarity>(4);
+    EXPECT_STREQ(ToString(eItemRarity::Legendary), "Legendary");
+    ExpectCompleteTable<eItemUnlockMethod>(2);
+    EXPECT_STREQ(ToString(eItemUnlockMethod::WatchAD), "WatchAD");
 }
 
 }  // namespace
