@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/ColorBlock.h"
+#include "engine/ui/PointerHandlers.h"
+
+namespace engine {
+
+class Graphic;
+
+// A pressable control: while a pointer holds it, its target graphic takes the pressed tint; a
+// press and release on it raise OnClick, unless it is not interactable (then it shows the
+// disabled tint and raises nothing). It takes no drags, so a drag that starts on it goes to the
+// nearest object above it that takes drags.
+class Button : public Component, public IPointerDownHandler, public IPointerUpHandler, public IPointerClickHandler {
+public:
+    enum class State { Normal, Pressed, Disabled };
+
+    Event<> OnClick;
+    ColorBlock Colors;
+
+    bool Interactable() const { return m_Interactable; }
+    virtual void SetInteractable(bool interactable);
+    // Interactable, and under no canvas group that turns input off.
+    bool IsInteractable() const;
+
+    // The graphic the tints go to; the first graphic on the button's object unless set.
+    Graphic* TargetGraphic() const;
+    void SetTargetGraphic(Graphic* graphic);
+
+    State CurrentState() const;
+
+    void OnPointerDown(const PointerEventData& eventData) override;
+    void OnPointerUp(const PointerEventData& eventData) override;
+    void OnPointerClick(const PointerEventData& eventData) override;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+    const char* TypeLabel() const override { return "Button"; }
+    // Gives the target graphic the tint of the current state.
+    void ApplyTint();
+
+private:
+    Ref<Graphic> m_TargetGraphic;
+    int m_PressCount = 0;  // pointers holding it
+    bool m_Interactable = true;
+    bool m_LastGroupInteractable = true;
+};
+
+}  // namespace engine

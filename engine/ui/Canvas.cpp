@@ -1,0 +1,71 @@
+#include "engine/ui/Canvas.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Screen.h"
+#include "engine/ui/RectTransform.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+// Every enabled canvas of every scene, in the order enabled.
+std::vector<Canvas*>& EnabledCanvases() {
+    static std::vector<Canvas*> canvases;
+    return canvases;
+}
+}  // namespace
+
+RectTransform& Canvas::rectTransform() const { return *m_Rect; }
+
+float Canvas::ScaleFactor() const {
+    if (!ScaleWithScreenSize || ReferenceResolution.x <= 0.0f || ReferenceResolution.y <= 0.0f) return 1.0f;
+    const float logWidth = std::log2(static_cast<float>(Screen::Width()) / ReferenceResolution.x);
+    const float logHeight = std::log2(static_cast<float>(Screen::Height()) / ReferenceResolution.y);
+    const float match = std::clamp(MatchWidthOrHeight, 0.0f, 1.0f);
+    return std::exp2(logWidth + (logHeight - logWidth) * match);
+}
+
+void Canvas::Awake() {
+    m_Rect = gameObject().GetComponent<RectTransform>();
+    if (!m_Rect) m_Rect = gameObject().AddComponent<RectTransform>();
+    Refresh();
+}
+
+void Canvas::Refresh() {
+    const float scale = ScaleFactor();
+    const Vector2 screen(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()));
+    Transform& t = transform();
+    t.SetRotation(math::Identity());
+    t.SetLocalScale(Vector3(scale, scale, 1.0f));
+    t.SetPosition(Vector3(screen * 0.5f, 0.0f));
+    m_Rect->m_AnchorMin = Vector2(0.5f);
+    m_Rect->m_AnchorMax = Vector2(0.5f);
+    m_Rect->m_Pivot = Vector2(0.5f);
+    m_Rect->m_SizeDelta = screen / scale;
+    m_Rect->m_AppliedReference = Vector2(t.LocalPosition());
+    m_Rect->ApplyLayoutBelow();
+}
+
+void Canvas::OnEnable() {
+    EnabledCanvases().push_back(this);
+}
+
+void Canvas::OnDisable() {
+    auto& canvases = EnabledCanvases();
+    canvases.erase(std::remove(canvases.begin(), canvases.end(), this), canvases.end());
+}
+
+std::vector<Canvas*> Canvas::ActiveCanvases(const Scene& scene) {
+    std::vector<Canvas*> result;
+    for (Canvas* canvas : EnabledCanvases()) {
+        if (&canvas->scene() == &scene && canvas->IsActiveAndEnabled()) result.push_back(canvas);
+    }
+    std::stable_sort(result.begin(), result.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->SortingOrder < b->SortingOrder; });
+    return result;
+}
+
+}  // namespace engine

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "engine/render/UIDrawList.h"
+#include "engine/ui/Sprite.h"
+
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// The one picture every UI triangle samples: the built-in sprites, the font's glyphs, and whatever
+// else is drawn into it at run time (shop thumbnails). Regions are handed out in rows ("shelves")
+// with a clear gap round each, so sampling at an edge never bleeds into a neighbour.
+class UIAtlas {
+public:
+    static constexpr int kSize = 2048;
+    static constexpr int kPadding = 2;
+
+    struct Region {
+        int X = 0;
+        int Y = 0;
+        int Width = 0;
+        int Height = 0;
+    };
+
+    UIAtlas();
+    UIAtlas(const UIAtlas&) = delete;
+    UIAtlas& operator=(const UIAtlas&) = delete;
+
+    // The program's atlas, with the built-in sprites drawn on first use.
+    static UIAtlas& Main();
+
+    const UIImage& Image() const { return m_Image; }
+
+    // Room for a picture this big; none, with an error line, when the atlas is full or the size is
+    // not positive.
+    std::optional<Region> Allocate(int width, int height);
+    // A named sprite over a new region; the caller draws into it with Pixel or Write. None when
+    // there is no room or the name is taken (with an error line).
+    Sprite* AddSprite(std::string name, int width, int height, const Vector4& border = Vector4(0.0f));
+    const Sprite* FindSprite(std::string_view name) const;
+    // A white sprite, for images without one of their own.
+    const Sprite& White() const { return *m_White; }
+
+    // The RGBA bytes of a pixel (x, y from the atlas's top-left); changes count once MarkChanged runs.
+    std::uint8_t* Pixel(int x, int y);
+    // Copies RGBA rows (width * 4 bytes each, top first) into a region, and marks the change.
+    void Write(const Region& region, const std::uint8_t* rgba);
+    // Tells the renderer to upload the picture again.
+    void MarkChanged() { ++m_Image.Version; }
+
+private:
+    UIImage m_Image;
+    std::deque<Sprite> m_Sprites;  // stable addresses
+    const Sprite* m_White = nullptr;
+    int m_ShelfX = 0;
+    int m_ShelfY = 0;
+    int m_ShelfHeight = 0;
+};
+
+}  // namespace engine
