@@ -18,6 +18,9 @@ public:
     void LogRewardAdsFailed(const std::string& i_Placement) override { Add("RewardFailed", i_Placement); }
     void LogInterestialShowing(const std::string& i_Placement) override { Add("InterstitialShowing", i_Placement); }
     void LogInterestialFailed(const std::string& i_Placement) override { Add("InterstitialFailed", i_Placement); }
+    void LogAnalyticsEvent(CopperleafSDK::eAnalyticsEvents i_Event, float i_FloatDetails) override {
+        Reports.push_back(std::string(CopperleafSDK::ToString(i_Event)) + " " + std::to_string(static_cast<int>(i_FloatDetails)));
+    }
 
 protected:
     void Start() override {}

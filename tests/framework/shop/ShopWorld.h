@@ -1,0 +1,120 @@
+#pragma once
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "framework/core/GameConfig.h"
+#include "framework/shop/ShopItemThumbnail.h"
+#include "framework/shop/ShopManager.h"
+#include "framework/storage/StorageManager.h"
+#include "tests/framework/ads/AdsManagerFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace brawl_tests {
+
+// A shop over a small catalogue of its own, with a grid of a given number of cells (each with
+// its cursor mark and lock), on top of the ads fixture (whose network StartAds brings up).
+// Outfits: 0 Boxer (free), 1 Robot (400 coins), 2 Knight (900 coins, level 5), 3 Ninja (3
+// videos), 4 Clown (both), 5 Plain (no way in). Fists: 0 Glove, 1 Claw (250 coins).
+class ShopWorld : public AdsManagerFixture {
+protected:
+    using ShopItemData = CopperleafSDK::Shop::ShopItemData;
+    using ShopManager = CopperleafSDK::Shop::ShopManager;
+
+    void SetUp() override {
+        AdsManagerFixture::SetUp();
+        ClearShopEvents();
+        CopperleafSDK::Shop::ShopVariablesEditor& shop = CopperleafSDK::GameConfig::Instance()->Shop;
+        shop.ShopItemsLists.ItemLists.Clear();
+        auto& outfits = shop.ShopItemsLists.ItemLists[eItemType::Outfit];
+        outfits.TypeColors.MainColor = {0.2f, 0.5f, 1.0f, 1.0f};
+        outfits.TypeColors.SecondaryColor = {0.7f, 0.8f, 1.0f, 1.0f};
+        outfits.ItemDataList = {
+            Item(0, "Boxer", eItemType::Outfit, false, 0, false, 0, 0),
+            Item(1, "Robot", eItemType::Outfit, false, 0, true, 400, 0),
+            Item(2, "Knight", eItemType::Outfit, true, 2, true, 900, 5),
+            Item(3, "Ninja", eItemType::Outfit, true, 3, false, 0, 0),
+            Item(4, "Clown", eItemType::Outfit, true, 5, true, 1800, 0),
+            Item(5, "Plain", eItemType::Outfit, false, 0, false, 0, 0),
+        };
+        auto& fists = shop.ShopItemsLists.ItemLists[eItemType::Fist];
+        fists.TypeColors.MainColor = {1.0f, 0.6f, 0.3f, 1.0f};
+        fists.TypeColors.SecondaryColor = {1.0f, 0.8f, 0.7f, 1.0f};
+        fists.ItemDataList = {
+            Item(0, "Glove", eItemType::Fist, false, 0, false, 0, 0),
+            Item(1, "Claw", eItemType::Fist, false, 0, true, 250, 0),
+        };
+    }
+    void TearDown() override {
+        ClearShopEvents();
+        CopperleafSDK::StorageManager::OnMoneyAmountChanged.Clear();
+        AdsManagerFixture::TearDown();
+    }
+    static void ClearShopEvents() {
+        ShopManager::OnTabChanged.Clear();
+        ShopManager::OnSelectionChanged.Clear();
+        ShopManager::OnShopClosed.Clear();
+    }
+
+    static ShopItemData Item(int i_Index, const char* i_Name, eItemType i_Type, bool i_Ads, int i_RequiredAds,
+                             bool i_Money, int i_RequiredMoney, int i_RequiredLevel) {
+        ShopItemData item;
+        item.Index = i_Index;
+        item.Name = i_Name;
+        item.ItemType = i_Type;
+        item.UnlockAds = i_Ads;
+        item.RequiredAds = i_RequiredAds;
+        item.UnlockMoney = i_Money;
+        item.RequiredMoney = i_RequiredMoney;
+        item.RequiredLevel = i_RequiredLevel;
+        return item;
+    }
+    const ShopItemData& Catalogued(eItemType i_Type, int i_Index) {
+        return CopperleafSDK::GameConfig::Instance()->Shop.GetItemList(i_Type)[static_cast<std::size_t>(i_Index)];
+    }
+
+    // The shop comes up (and refreshes) once its cells are in place.
+    ShopManager& OpenShop(int i_Cells) {
+        engine::GameObject* object = scene.CreateGameObject("Shop");
+        object->SetActive(false);
+        shop = object->AddComponent<ShopManager>();
+        for (int i = 0; i < i_Cells; ++i) {
+            engine::GameObject* cellObject = scene.CreateGameObject("Cell " + std::to_string(i), &object->transform());
+            auto* cell = cellObject->AddComponent<ShopItemThumbnail>();
+            cell->m_Selected = scene.CreateGameObject("Selected", &cellObject->transform());
+            cell->m_Locked = scene.CreateGameObject("Locked", &cellObject->transform());
+            cell->m_RequiredLevel = scene.CreateGameObject("RequiredLevel", &cellObject->transform());
+            shop->m_Thumbnails.emplace_back(cell);
+            cells.push_back(cell);
+        }
+        object->SetActive(true);
+        return *shop;
+    }
+
+    // The names on the cells that show, in order.
+    std::vector<std::string> ShownNames() const {
+        std::vector<std::string> names;
+        for (const ShopItemThumbnail* cell : cells) {
+            if (cell->gameObject().ActiveSelf()) names.push_back(cell->m_DisplayItem.Name);
+        }
+        return names;
+    }
+    // The cells whose cursor mark is up.
+    std::vector<std::string> MarkedNames() const {
+        std::vector<std::string> names;
+        for (const ShopItemThumbnail* cell : cells) {
+            if (cell->gameObject().ActiveSelf() && cell->m_Selected->ActiveSelf()) {
+                names.push_back(cell->m_DisplayItem.Name);
+            }
+        }
+        return names;
+    }
+
+    ShopManager* shop = nullptr;
+    std::vector<ShopItemThumbnail*> cells;
+};
+
+}  // namespace brawl_tests
