@@ -83,12 +83,12 @@ void Enemy::UpdateSkinSelection() {
     ::Character* rig = Character.Get();
     if (!rig) return;
     const CopperleafSDK::LevelsVariablesEditor& levels = Config().Levels;
-    if (!levels.LockSkins) {
+    if (levels.LockSkins) {
+        rig->SelectBody(levels.OutfitIndex);
+        rig->SelectFist(levels.FistIndex);
+    } else {
         rig->SelectRandom();
-        return;
     }
-    rig->SelectBody(levels.OutfitIndex);
-    rig->SelectFist(levels.FistIndex);
     if (!levels.UsingColors) return;
     // Bots side by side in the pool get different colours.
     CharacterMaterial = levels.RandomEnemyColor(transform().GetSiblingIndex());

@@ -10,6 +10,7 @@
 #include "framework/input/InputManager.h"
 #include "framework/services/JuiceManager.h"
 #include "framework/services/PoolManager.h"
+#include "framework/shop/ShopManager.h"
 #include "framework/storage/StorageManager.h"
 #include "game/fighters/Character.h"
 #include "game/level/GameManager.h"
@@ -28,6 +29,7 @@ using CopperleafSDK::ePoolType;
 using CopperleafSDK::GameManagerBase;
 using CopperleafSDK::PoolManager;
 using CopperleafSDK::StorageManager;
+using CopperleafSDK::Shop::ShopManager;
 
 namespace {
 
@@ -72,6 +74,8 @@ void Player::OnEnable() {
     InputManagerBase::OnPointerUp.Add(this, &Player::pointerUp);
     InputManager::OnActionButtonDown.Add(this, &Player::actionButtonDown);
     InputManager::OnActionButtonUp.Add(this, &Player::actionButtonUp);
+    ShopManager::OnSelectionChanged.Add(this, &Player::UpdateSelections);
+    ShopManager::OnShopClosed.Add(this, &Player::UpdateSelections);
     GameManagerBase::OnLevelContinue.Add(this, &Player::RevivePlayer);
 }
 
@@ -81,6 +85,8 @@ void Player::OnDisable() {
     InputManagerBase::OnPointerUp.Remove(this, &Player::pointerUp);
     InputManager::OnActionButtonDown.Remove(this, &Player::actionButtonDown);
     InputManager::OnActionButtonUp.Remove(this, &Player::actionButtonUp);
+    ShopManager::OnSelectionChanged.Remove(this, &Player::UpdateSelections);
+    ShopManager::OnShopClosed.Remove(this, &Player::UpdateSelections);
     GameManagerBase::OnLevelContinue.Remove(this, &Player::RevivePlayer);
     m_IsActionButtonDown = false;
 }
@@ -218,21 +224,45 @@ void Player::GameManager_OnGameStateChange() {
 void Player::UpdateSkinSelection() {
     ::Character* rig = Character.Get();
     if (!rig) return;
-    // While the shop is open (paused) the shop's live selection is shown; without a shop the
+    // While the shop is open (paused) the item under its cursor is shown; without a shop the
     // fighter keeps what it wears.
-    if (GameState() != eGameState::Paused) {
-        rig->SelectBody(StorageManager::SelectedBody());
-        rig->SelectFist(StorageManager::SelectedFist());
+    if (GameState() == eGameState::Paused) {
+        if (!ShopManager::IsInstanceNull()) ShowShopItem(*rig, ShopManager::Instance()->SelectedItem());
+    } else {
+        rig->SelectBody(WornIndex(eItemType::Outfit, StorageManager::SelectedBody()));
+        rig->SelectFist(WornIndex(eItemType::Fist, StorageManager::SelectedFist()));
     }
     const CopperleafSDK::LevelsVariablesEditor& levels = Config().Levels;
-    if (!levels.LockSkins) return;
-    rig->SelectBody(levels.OutfitIndex);
-    rig->SelectFist(levels.FistIndex);
+    if (levels.LockSkins) {
+        rig->SelectBody(levels.OutfitIndex);
+        rig->SelectFist(levels.FistIndex);
+    }
+    // The colour tells the player which fighter and which dumbbells are theirs, whatever it wears.
     if (!levels.UsingColors) return;
     CharacterMaterial = levels.PlayerColor;
     if (!CharacterMaterial) return;
     rig->SetColor(CharacterMaterial);
     rig->SetIndicatorColor(CharacterMaterial->MainColor());
+}
+
+void Player::ShowShopItem(::Character& i_Rig, const CopperleafSDK::Shop::ShopItemData& i_Item) {
+    switch (i_Item.ItemType) {
+        case eItemType::Outfit: i_Rig.SelectBody(i_Item.Index); break;
+        case eItemType::Fist: i_Rig.SelectFist(i_Item.Index); break;
+        default: break;  // nothing on the fighter shows a weapon or an upgrade
+    }
+}
+
+// A stored index that the catalogue no longer lists would leave the fighter bare: the
+// catalogue's stand-in is worn instead. Without a list for the type the index is worn as stored.
+int Player::WornIndex(eItemType i_Type, int i_Stored) const {
+    const CopperleafSDK::Shop::ShopVariablesEditor& shop = Config().Shop;
+    const CopperleafSDK::Shop::ItemTypeData* list = shop.ShopItemsLists.ItemLists.Find(i_Type);
+    if (!list) return i_Stored;
+    for (const CopperleafSDK::Shop::ShopItemData& item : list->ItemDataList) {
+        if (item.Index == i_Stored) return i_Stored;
+    }
+    return shop.GetSelectedItem(i_Type).Index;
 }
 
 void Player::ResetCharacterAndRequeue() {

@@ -1,9 +1,16 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "framework/shop/eItemType.h"
 #include "game/fighters/CharacterBase.h"
 
 #include <string>
+
+class Character;
+
+namespace CopperleafSDK::Shop {
+class ShopItemData;
+}
 
 // The fighter the human controls: the input manager's steering moves and turns it every physics
 // step, and the configured input mode decides how it punches. Wears the outfit and fist chosen in
@@ -58,4 +65,6 @@ private:
     void PunchByInputMode();
     void Steer();
     void RefreshZoom() const;
+    static void ShowShopItem(::Character& i_Rig, const CopperleafSDK::Shop::ShopItemData& i_Item);
+    int WornIndex(eItemType i_Type, int i_Stored) const;
 };

@@ -44,7 +44,7 @@ TEST_F(EnemyTest, ReadsTheBotsOwnRecords) {
     EXPECT_FLOAT_EQ(bot->CurrentSpeed, 3.0f);
 }
 
-TEST_F(EnemyTest, WithoutLockedSkinsEachBotWearsARandomOutfitAndFist) {
+TEST_F(EnemyTest, WithoutLockedSkinsEachBotWearsARandomOutfitAndFistInItsColour) {
     config().Levels.LockSkins = false;
     config().Levels.UsingColors = true;
     config().Levels.EnemyColors = {engine::MaterialLibrary::Get("Green")};
@@ -56,7 +56,7 @@ TEST_F(EnemyTest, WithoutLockedSkinsEachBotWearsARandomOutfitAndFist) {
         ASSERT_GE(ShownFist(*bot), 0);
         outfits.insert(ShownOutfit(*bot));
         fists.insert(ShownFist(*bot));
-        EXPECT_EQ(bot->CharacterMaterial, nullptr) << "random skins keep their own colours";
+        EXPECT_EQ(bot->CharacterMaterial, config().Levels.EnemyColors[0]) << "random skins in the bot's colour";
     }
     EXPECT_GT(outfits.size(), 1u);
     EXPECT_GT(fists.size(), 1u);

@@ -3,6 +3,7 @@
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/Templates.h"
 #include "framework/services/PoolManager.h"
+#include "framework/shop/ShopManager.h"
 #include "game/fighters/Player.h"
 #include "game/level/CharacterSpot.h"
 #include "game/level/Level.h"
@@ -80,11 +81,81 @@ TEST_P(PlayerSkinTest, WearsTheStoredOrTheLockedSkins) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, PlayerSkinTest,
                          testing::Values(SkinCase{"Stored", false, false, false, 2, 3, false},
-                                         SkinCase{"StoredIgnoresColours", false, true, false, 2, 3, false},
+                                         SkinCase{"StoredInColour", false, true, false, 2, 3, true},
                                          SkinCase{"Locked", true, false, false, 1, 0, false},
                                          SkinCase{"LockedInColour", true, true, false, 1, 0, true},
-                                         SkinCase{"LockedWhileShopOpen", true, false, true, 1, 0, false}),
+                                         SkinCase{"LockedWhileShopOpen", true, false, true, 1, 0, false},
+                                         SkinCase{"LockedInColourWhileShopOpen", true, true, true, 1, 0, true}),
                          [](const testing::TestParamInfo<SkinCase>& info) { return std::string(info.param.Name); });
+
+// Outfits 0..3 and fists 0..3 in the catalogue, as on the rig.
+class PlayerShopTest : public PlayerTest {
+protected:
+    using ShopItemData = CopperleafSDK::Shop::ShopItemData;
+    using ShopManager = CopperleafSDK::Shop::ShopManager;
+
+    void SetUp() override {
+        for (eItemType type : {eItemType::Outfit, eItemType::Fist}) {
+            auto& list = config().Shop.ShopItemsLists.ItemLists[type];
+            for (int i = 0; i < k_Skins; ++i) list.ItemDataList.push_back(Item(type, i));
+        }
+        auto& levels = config().Levels;
+        levels.LockSkins = false;
+        levels.UsingColors = true;
+        levels.PlayerColor = engine::MaterialLibrary::Get("Blue");
+        levels.PlayerColor->SetMainColor(k_Blue);
+    }
+    void TearDown() override {
+        ShopManager::OnSelectionChanged.Clear();
+        ShopManager::OnShopClosed.Clear();
+        ShopManager::OnTabChanged.Clear();
+    }
+    static ShopItemData Item(eItemType i_Type, int i_Index) {
+        ShopItemData item;
+        item.ItemType = i_Type;
+        item.Index = i_Index;
+        item.Name = "Look" + std::to_string(i_Index);
+        return item;
+    }
+    static constexpr engine::Color k_Blue{0.1f, 0.2f, 0.9f, 1.0f};
+};
+
+TEST_F(PlayerShopTest, WhileTheShopIsOpenThePlayerPreviewsTheItemUnderTheCursorAndWearsItsOwnAfter) {
+    engine::PlayerPrefs::SetInt("Outfit", 1);
+    engine::PlayerPrefs::SetInt("Fist", 2);
+    GameManager* flow = GameFlow();
+    PlayerProbe* player = MakeFighter<PlayerProbe>("Player");
+    ShopManager* shop = scene().CreateGameObject("Shop")->AddComponent<ShopManager>();
+    flow->PauseGame();
+
+    shop->ChangeSelection(Item(eItemType::Outfit, 3));
+    EXPECT_EQ(ShownOutfit(*player), 3);
+    EXPECT_EQ(ShownFist(*player), 2);
+    EXPECT_EQ(player->CharacterMaterial, config().Levels.PlayerColor) << "the preview is in the player's colour";
+
+    shop->ChangeTab(eItemType::Fist);
+    shop->ChangeSelection(Item(eItemType::Fist, 0));
+    EXPECT_EQ(ShownFist(*player), 0);
+    EXPECT_EQ(ShownOutfit(*player), 3);
+
+    shop->CloseShop();
+    EXPECT_EQ(flow->GameState(), eGameState::Idle);
+    EXPECT_EQ(ShownOutfit(*player), 1);
+    EXPECT_EQ(ShownFist(*player), 2);
+}
+
+// The catalogue lost the stored item since the last run: the fighter is not left bare.
+TEST_F(PlayerShopTest, AStoredIndexTheCatalogueNoLongerListsIsWornAsItemZero) {
+    engine::PlayerPrefs::SetInt("Outfit", 9);
+    engine::PlayerPrefs::SetInt("Fist", 1);
+    engine::LogCapture log;
+
+    PlayerProbe* player = MakeFighter<PlayerProbe>("Player");
+
+    EXPECT_EQ(ShownOutfit(*player), 0);
+    EXPECT_EQ(ShownFist(*player), 1);
+    EXPECT_EQ(log.Count("Shop catalogue: no Outfit item has the stored index 9; the item with index 0 stands in"), 1);
+}
 
 TEST_F(PlayerTest, WinningTurnsThePlayerToTheCameraAndPlaysVictory) {
     GameManager* flow = GameFlow();
