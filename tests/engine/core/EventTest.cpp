@@ -1,7 +1,11 @@
 #include "engine/core/Event.h"
 
+#include "engine/core/Object.h"
+
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,6 +22,28 @@ struct Listener {
     }
     std::string Name;
     engine::Event<int>* Source;
+};
+
+// A listener reached through a base that is not the first one, so the base and the whole object
+// sit at different addresses.
+struct Padding {
+    virtual ~Padding() = default;
+    long Pad = 0;
+};
+struct BaseListener {
+    virtual ~BaseListener() = default;
+    void OnValue(int value) { g_Calls.push_back("base:" + std::to_string(value)); }
+};
+struct DerivedListener : Padding, BaseListener {};
+
+// An engine object that may die without removing itself.
+struct ObjectListener : engine::Object {
+    explicit ObjectListener(std::string name) : engine::Object(std::move(name)) {}
+    void OnValue(int value) {
+        g_Calls.push_back(Name() + ":" + std::to_string(value));
+        if (Then) Then();
+    }
+    std::function<void()> Then;
 };
 
 void FreeHandler(int value) { g_Calls.push_back("free:" + std::to_string(value)); }
@@ -72,6 +98,71 @@ TEST_F(EventTest, AHandlerMayRemoveItselfWhileRaisedAndTheRaiseCompletes) {
     event.Raise(2);
     EXPECT_EQ(g_Calls, (std::vector<std::string>{"once:1", "after:1", "after:2"}));
     EXPECT_EQ(event.Count(), 2);
+}
+
+TEST_F(EventTest, RemovalFindsTheObjectWhicheverPointerTypeNamesIt) {
+    DerivedListener listener;
+    BaseListener* base = &listener;
+    ASSERT_NE(static_cast<void*>(base), static_cast<void*>(&listener));
+    struct Case {
+        const char* Name;
+        std::function<void()> Add;
+        std::function<void()> Remove;
+    };
+    const Case cases[] = {
+        {"added as base, removed as derived", [&] { event.Add(base, &BaseListener::OnValue); },
+         [&] { event.Remove(&listener, &BaseListener::OnValue); }},
+        {"added as derived, removed as base", [&] { event.Add(&listener, &BaseListener::OnValue); },
+         [&] { event.Remove(base, &BaseListener::OnValue); }},
+        {"added and removed as derived", [&] { event.Add(&listener, &DerivedListener::OnValue); },
+         [&] { event.Remove(&listener, &DerivedListener::OnValue); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        g_Calls.clear();
+        c.Add();
+        event.Raise(1);
+        c.Remove();
+        event.Raise(2);
+        EXPECT_EQ(g_Calls, (std::vector<std::string>{"base:1"}));
+        EXPECT_EQ(event.Count(), 1);
+    }
+}
+
+TEST_F(EventTest, ADestroyedListenerIsSkippedAndDropped) {
+    auto gone = std::make_unique<ObjectListener>("gone");
+    ObjectListener kept("kept");
+    event.Add(gone.get(), &ObjectListener::OnValue);
+    event.Add(&kept, &ObjectListener::OnValue);
+    gone.reset();  // never removed itself
+    EXPECT_EQ(event.Count(), 2);
+    event.Raise(1);
+    EXPECT_EQ(g_Calls, (std::vector<std::string>{"kept:1"}));
+    EXPECT_EQ(event.Count(), 2);
+}
+
+TEST_F(EventTest, AListenerDestroyedDuringARaiseIsNotCalledInThatRaise) {
+    ObjectListener first("first");
+    auto second = std::make_unique<ObjectListener>("second");
+    first.Then = [&] { second.reset(); };
+    event.Add(&first, &ObjectListener::OnValue);
+    event.Add(second.get(), &ObjectListener::OnValue);
+    event.Raise(1);
+    EXPECT_EQ(g_Calls, (std::vector<std::string>{"first:1"}));
+}
+
+TEST_F(EventTest, ChangesDuringARaiseTakeEffectFromTheNextRaise) {
+    ObjectListener adder("adder"), removed("removed"), added("added");
+    adder.Then = [&] {
+        event.Add(&added, &ObjectListener::OnValue);
+        event.Remove(&removed, &ObjectListener::OnValue);
+        adder.Then = nullptr;
+    };
+    event.Add(&adder, &ObjectListener::OnValue);
+    event.Add(&removed, &ObjectListener::OnValue);
+    event.Raise(1);
+    event.Raise(2);
+    EXPECT_EQ(g_Calls, (std::vector<std::string>{"adder:1", "removed:1", "adder:2", "added:2"}));
 }
 
 }  // namespace
