@@ -1,6 +1,9 @@
 #include "framework/shop/ShopManager.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "framework/ads/AdsManager.h"
 #include "framework/analytics/AnalyticsManager.h"
 #include "framework/core/GameConfig.h"
@@ -34,9 +37,10 @@ const ShopItemData& ShopManager::SelectedItem() {
 }
 
 void ShopManager::OnEnable() {
-    // The backgrounds wear the visible tab's palette from the start.
-    const TypeRelatedColors& colors = TypeColors();
-    m_Backgrounds = {colors.MainColor, colors.SecondaryColor, colors.MainColor, colors.MainColor};
+    if (engine::Button* button = m_CoinBuyButton.Get()) button->OnClick.Add(this, &ShopManager::CoinBuyItem);
+    if (engine::Button* button = m_RVBuyButton.Get()) button->OnClick.Add(this, &ShopManager::RVBuyItem);
+    if (engine::Button* button = m_EquipButton.Get()) button->OnClick.Add(this, &ShopManager::EquipItem);
+    if (engine::Button* button = m_CloseButton.Get()) button->OnClick.Add(this, &ShopManager::CloseShop);
     UpdateItemList();
     UpdateButtons();
     AdsManagerBase::OnRewardVideoAvailabilityChange.Add(this, &ShopManager::UpdateButtons);
@@ -44,6 +48,11 @@ void ShopManager::OnEnable() {
 
 void ShopManager::OnDisable() {
     Singleton<ShopManager>::OnDisable();
+    // Only this shop's handlers: a button's own feedback stays subscribed.
+    if (engine::Button* button = m_CoinBuyButton.Get()) button->OnClick.Remove(this, &ShopManager::CoinBuyItem);
+    if (engine::Button* button = m_RVBuyButton.Get()) button->OnClick.Remove(this, &ShopManager::RVBuyItem);
+    if (engine::Button* button = m_EquipButton.Get()) button->OnClick.Remove(this, &ShopManager::EquipItem);
+    if (engine::Button* button = m_CloseButton.Get()) button->OnClick.Remove(this, &ShopManager::CloseShop);
     AdsManagerBase::OnRewardVideoAvailabilityChange.Remove(this, &ShopManager::UpdateButtons);
 }
 
@@ -80,6 +89,24 @@ void ShopManager::UpdateButtons() {
     const AdsManager* ads = Ads();
     buttons.RVBuyInteractable = ads && ads->IsRewardVideoLoaded();
     m_Buttons = buttons;
+    ShowButtons();
+}
+
+void ShopManager::ShowButtons() const {
+    auto show = [](const engine::Ref<engine::Button>& i_Button, bool i_Shown, bool i_Interactable) {
+        if (engine::Button* button = i_Button.Get()) {
+            button->gameObject().SetActive(i_Shown);
+            button->SetInteractable(i_Interactable);
+        }
+    };
+    show(m_CoinBuyButton, m_Buttons.CoinBuyShown, m_Buttons.CoinBuyInteractable);
+    show(m_RVBuyButton, m_Buttons.RVBuyShown, m_Buttons.RVBuyInteractable);
+    show(m_EquipButton, m_Buttons.EquipShown, true);
+    if (engine::GameObject* panel = m_UnlockAt.Get()) panel->SetActive(m_Buttons.UnlockAtShown);
+    if (engine::GameObject* marker = m_IsEquiped.Get()) marker->SetActive(m_Buttons.IsEquipedShown);
+    if (engine::Text* text = m_UnlockText.Get()) text->SetText(m_Buttons.UnlockText);
+    if (engine::Text* text = m_RequiredCoinText.Get()) text->SetText(m_Buttons.RequiredCoinText);
+    if (engine::Text* text = m_RequiredRVText.Get()) text->SetText(m_Buttons.RequiredRVText);
 }
 
 void ShopManager::ChangeSelection(const ShopItemData& i_Selected) {
@@ -102,20 +129,20 @@ void ShopManager::ChangeTab(eItemType i_Type) {
 void ShopManager::ColorTweening() {
     const TypeRelatedColors& colors = TypeColors();
     platform::TweenManager& tweens = platform::TweenManager::Of(scene());
-    const platform::TweenTarget target(*this);
-    tweens.KillTweensOf(target);
-    auto tweenTo = [&](engine::Color BackgroundColors::*i_Field, const engine::Color& i_End) {
-        // The tween dies with the manager, so it may hold the manager itself.
+    auto tweenTo = [&tweens](const engine::Ref<engine::Image>& i_Image, const engine::Color& i_End) {
+        engine::Image* image = i_Image.Get();
+        if (!image) return;
+        tweens.KillTweensOf(*image);
+        // The tween dies with its target, the image, so it may hold the image itself.
         tweens
-            .To([this, i_Field] { return m_Backgrounds.*i_Field; },
-                [this, i_Field](const engine::Vector4& i_Value) { m_Backgrounds.*i_Field = i_Value; }, i_End,
-                k_ColorTweenTime)
-            .SetTarget(target);
+            .To([image] { return image->GetColor(); },
+                [image](const engine::Vector4& i_Value) { image->SetColor(i_Value); }, i_End, k_ColorTweenTime)
+            .SetTarget(*image);
     };
-    tweenTo(&BackgroundColors::NavBar, colors.MainColor);
-    tweenTo(&BackgroundColors::ContentBg, colors.SecondaryColor);
-    tweenTo(&BackgroundColors::ButtonsBg, colors.MainColor);
-    tweenTo(&BackgroundColors::ExitBg, colors.MainColor);
+    tweenTo(m_NavBarImage, colors.MainColor);
+    tweenTo(m_ContentBgImage, colors.SecondaryColor);
+    tweenTo(m_ButtonsBgImage, colors.MainColor);
+    tweenTo(m_ExitBgImage, colors.MainColor);
 }
 
 void ShopManager::CoinBuyItem() {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/core/Event.h"
-#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "framework/core/Singleton.h"
 #include "framework/shop/ShopButtonsState.h"
@@ -13,6 +12,13 @@
 
 class ShopItemThumbnail;
 
+namespace engine {
+class Button;
+class GameObject;
+class Image;
+class Text;
+}  // namespace engine
+
 namespace CopperleafSDK::Shop {
 
 using ShopEvent = engine::Event<>;
@@ -20,7 +26,7 @@ using ShopEvent = engine::Event<>;
 // The shop screen's logic: the visible tab, the item under the cursor, the grid of cells and the
 // buy, video and equip actions. Its refresh runs each time it is activated (with its screen).
 // The cursor and the tab survive closing and reopening; ownership and equipment are stored at
-// once through the catalogue.
+// once through the catalogue. Screen elements that are not set are skipped.
 class ShopManager : public Singleton<ShopManager> {
 public:
     static inline ShopEvent OnTabChanged;
@@ -28,9 +34,23 @@ public:
     static inline ShopEvent OnShopClosed;
 
     static constexpr const char* k_UnlockPlacement = "Shop_Unlock";
+    static constexpr float k_ColorTweenTime = 0.2f;
 
+    engine::Ref<engine::Image> m_NavBarImage;
+    engine::Ref<engine::Image> m_ContentBgImage;
+    engine::Ref<engine::Image> m_ButtonsBgImage;
+    engine::Ref<engine::Image> m_ExitBgImage;
     eItemType SelectedTab = eItemType::Outfit;
     std::vector<engine::Ref<::ShopItemThumbnail>> m_Thumbnails;  // the grid, in display order
+    engine::Ref<engine::Button> m_CoinBuyButton;
+    engine::Ref<engine::Button> m_RVBuyButton;
+    engine::Ref<engine::Button> m_EquipButton;
+    engine::Ref<engine::Button> m_CloseButton;
+    engine::Ref<engine::Text> m_UnlockText;
+    engine::Ref<engine::Text> m_RequiredCoinText;
+    engine::Ref<engine::Text> m_RequiredRVText;
+    engine::Ref<engine::GameObject> m_UnlockAt;
+    engine::Ref<engine::GameObject> m_IsEquiped;
 
     const std::vector<ShopItemData>& m_TabItems() const;
     const TypeRelatedColors& TypeColors() const;
@@ -50,18 +70,8 @@ public:
     void EquipItem();
     void CloseShop();
 
-    // The screen's backgrounds, recoloured per tab; the screen's images follow them.
-    struct BackgroundColors {
-        engine::Color NavBar{1.0f};
-        engine::Color ContentBg{1.0f};
-        engine::Color ButtonsBg{1.0f};
-        engine::Color ExitBg{1.0f};
-    };
-
+    // What UpdateButtons last showed.
     const ShopButtonsState& Buttons() const { return m_Buttons; }
-    const BackgroundColors& Backgrounds() const { return m_Backgrounds; }
-
-    static constexpr float k_ColorTweenTime = 0.2f;
 
 protected:
     void OnEnable() override;
@@ -69,7 +79,9 @@ protected:
 
     std::optional<ShopItemData> m_SelectedItem;
     ShopButtonsState m_Buttons;
-    BackgroundColors m_Backgrounds;
+
+private:
+    void ShowButtons() const;
 };
 
 }  // namespace CopperleafSDK::Shop

@@ -54,6 +54,60 @@ TEST_F(ShopManagerTest, TheButtonsFollowTheStateOfTheItemUnderTheCursor) {
     }
 }
 
+TEST_F(ShopManagerTest, TheScreensWidgetsFollowTheButtonsAndTheirPressesAct) {
+    StorageManager::SetPlayerMoney(300);
+    OpenShop(4);
+    cells[1]->m_Button->OnClick.Raise();
+
+    EXPECT_TRUE(shop->m_CoinBuyButton->gameObject().ActiveSelf());
+    EXPECT_FALSE(shop->m_CoinBuyButton->Interactable());
+    EXPECT_FALSE(shop->m_RVBuyButton->gameObject().ActiveSelf());
+    EXPECT_FALSE(shop->m_EquipButton->gameObject().ActiveSelf());
+    EXPECT_FALSE(shop->m_UnlockAt->ActiveSelf());
+    EXPECT_FALSE(shop->m_IsEquiped->ActiveSelf());
+    EXPECT_EQ(shop->m_RequiredCoinText->GetText(), "400");
+    EXPECT_EQ(shop->m_RequiredRVText->GetText(), "0/0");
+
+    StorageManager::SetPlayerMoney(450);
+    shop->UpdateButtons();
+    ASSERT_TRUE(shop->m_CoinBuyButton->Interactable());
+    shop->m_CoinBuyButton->OnClick.Raise();
+    EXPECT_EQ(StorageManager::PlayerMoney(), 50);
+    EXPECT_TRUE(shop->m_IsEquiped->ActiveSelf());
+    EXPECT_FALSE(shop->m_CoinBuyButton->gameObject().ActiveSelf());
+
+    cells[2]->m_Button->OnClick.Raise();
+    EXPECT_TRUE(shop->m_UnlockAt->ActiveSelf());
+    EXPECT_EQ(shop->m_UnlockText->GetText(), "UNLOCK AT LEVEL 5");
+}
+
+TEST_F(ShopManagerTest, ACellShowsItsItemOnItsRaritysColoursAndALockBelowItsLevel) {
+    CopperleafSDK::Shop::ShopVariablesEditor& catalogue = CopperleafSDK::GameConfig::Instance()->Shop;
+    catalogue.ShopItemsLists.ItemLists[eItemType::Outfit].ItemDataList[2].ItemRarity = eItemRarity::Rare;
+    catalogue.RarityColors[eItemRarity::Common] = {{0.8f, 0.8f, 0.8f, 1.0f}, {0.3f, 0.3f, 0.3f, 1.0f}, {1.0f, 1.0f, 1.0f, 1.0f}};
+    catalogue.RarityColors[eItemRarity::Rare] = {{0.5f, 0.7f, 1.0f, 1.0f}, {0.1f, 0.4f, 0.8f, 1.0f}, {0.9f, 0.9f, 1.0f, 1.0f}};
+    OpenShop(4);
+    const ShopItemThumbnail& knight = *cells[2];
+    const ShopItemThumbnail& robot = *cells[1];
+
+    EXPECT_EQ(knight.m_ItemNameText->GetText(), "Knight");
+    EXPECT_EQ(knight.m_ItemRarityText->GetText(), "Rare");
+    EXPECT_EQ(knight.m_ItemRarityText->GetColor(), engine::Color(0.1f, 0.4f, 0.8f, 1.0f));
+    EXPECT_EQ(knight.m_ItemBackground->GetColor(), engine::Color(0.5f, 0.7f, 1.0f, 1.0f));
+    EXPECT_EQ(knight.m_ItemSprite->GetColor(), engine::Color(0.9f, 0.9f, 1.0f, 1.0f));
+    EXPECT_EQ(knight.m_RequiredLevelText->GetText(), "LVL 5");
+    EXPECT_TRUE(knight.m_Locked->ActiveSelf());
+    EXPECT_TRUE(knight.m_RequiredLevel->ActiveSelf());
+
+    EXPECT_EQ(robot.m_ItemRarityText->GetText(), "Common");
+    EXPECT_FALSE(robot.m_Locked->ActiveSelf());
+    EXPECT_FALSE(robot.m_RequiredLevel->ActiveSelf());
+
+    StorageManager::SetHighScoreLevel(5);
+    shop->UpdateItemList();
+    EXPECT_FALSE(knight.m_Locked->ActiveSelf());
+}
+
 TEST_F(ShopManagerTest, BuyingWithExactlyThePriceLeavesNothingOwnsAndEquips) {
     OpenShop(6);
     analytics = scene.CreateGameObject("Analytics")->AddComponent<brawl_tests::RecordingAnalytics>();
@@ -149,18 +203,34 @@ TEST_F(ShopManagerTest, EquippingMovesTheMarkerButLeavesTheGridAsItWas) {
 
 TEST_F(ShopManagerTest, ATabChangeTweensTheBackgroundsToTheNewPalette) {
     OpenShop(2);
-    EXPECT_EQ(shop->Backgrounds().NavBar, engine::Color(0.2f, 0.5f, 1.0f, 1.0f));
+    const engine::Color main(1.0f, 0.6f, 0.3f, 1.0f);
 
-    shop->ChangeTab(eItemType::Fist);
+    tabs[1]->m_TabButton->OnClick.Raise();
     StepSeconds(0.1f);
-    EXPECT_NE(shop->Backgrounds().NavBar, engine::Color(1.0f, 0.6f, 0.3f, 1.0f)) << "a tween, not a jump";
+    EXPECT_NE(shop->m_NavBarImage->GetColor(), main) << "a tween, not a jump";
     StepSeconds(0.2f);
 
-    const engine::Color main(1.0f, 0.6f, 0.3f, 1.0f);
-    EXPECT_EQ(shop->Backgrounds().NavBar, main);
-    EXPECT_EQ(shop->Backgrounds().ContentBg, engine::Color(1.0f, 0.8f, 0.7f, 1.0f));
-    EXPECT_EQ(shop->Backgrounds().ButtonsBg, main);
-    EXPECT_EQ(shop->Backgrounds().ExitBg, main);
+    EXPECT_EQ(shop->SelectedTab, eItemType::Fist);
+    EXPECT_EQ(shop->m_NavBarImage->GetColor(), main);
+    EXPECT_EQ(shop->m_ContentBgImage->GetColor(), engine::Color(1.0f, 0.8f, 0.7f, 1.0f));
+    EXPECT_EQ(shop->m_ButtonsBgImage->GetColor(), main);
+    EXPECT_EQ(shop->m_ExitBgImage->GetColor(), main);
+}
+
+// Every tab takes the visible tab's palette: the selected one its main colour, the others its
+// secondary one; only the selected tab has its bar.
+TEST_F(ShopManagerTest, TheSelectedTabStandsOutInThePaletteOfTheVisibleTab) {
+    OpenShop(2);
+    tabs[1]->m_TabButton->OnClick.Raise();
+    StepSeconds(0.5f);
+
+    EXPECT_EQ(tabs[1]->m_TabIcon->GetColor(), engine::Color(1.0f, 0.6f, 0.3f, 1.0f));
+    EXPECT_FLOAT_EQ(tabs[1]->m_TabIcon->transform().LocalScale().x, ShopTab::k_SelectedScale);
+    EXPECT_TRUE(tabs[1]->m_IsSelectedRect->gameObject().ActiveSelf());
+    EXPECT_EQ(tabs[1]->m_IsSelectedRect->AnchorMax(), engine::Vector2(1.0f, 0.1f));
+    EXPECT_EQ(tabs[0]->m_TabIcon->GetColor(), engine::Color(1.0f, 0.8f, 0.7f, 1.0f));
+    EXPECT_FLOAT_EQ(tabs[0]->m_TabIcon->transform().LocalScale().x, 1.0f);
+    EXPECT_FALSE(tabs[0]->m_IsSelectedRect->gameObject().ActiveSelf());
 }
 
 TEST_F(ShopManagerTest, TheTabAndCursorSurviveClosingAndReopening) {

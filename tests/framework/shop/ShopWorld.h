@@ -2,9 +2,14 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "framework/core/GameConfig.h"
 #include "framework/shop/ShopItemThumbnail.h"
 #include "framework/shop/ShopManager.h"
+#include "framework/shop/ShopTab.h"
 #include "framework/storage/StorageManager.h"
 #include "tests/framework/ads/AdsManagerFixture.h"
 
@@ -15,8 +20,8 @@
 
 namespace brawl_tests {
 
-// A shop over a small catalogue of its own, with a grid of a given number of cells (each with
-// its cursor mark and lock), on top of the ads fixture (whose network StartAds brings up).
+// A shop over a small catalogue of its own, with its widgets, a tab per listed type and a grid of
+// a given number of cells, on top of the ads fixture (whose network StartAds brings up).
 // Outfits: 0 Boxer (free), 1 Robot (400 coins), 2 Knight (900 coins, level 5), 3 Ninja (3
 // videos), 4 Clown (both), 5 Plain (no way in). Fists: 0 Glove, 1 Claw (250 coins).
 class ShopWorld : public AdsManagerFixture {
@@ -76,14 +81,63 @@ protected:
         return CopperleafSDK::GameConfig::Instance()->Shop.GetItemList(i_Type)[static_cast<std::size_t>(i_Index)];
     }
 
-    // The shop comes up (and refreshes) once its cells are in place.
+    template <class T>
+    T* Widget(engine::GameObject& i_Parent, const std::string& i_Name) {
+        engine::GameObject* object = scene.CreateGameObject(i_Name, &i_Parent.transform());
+        object->AddComponent<engine::RectTransform>();
+        return object->AddComponent<T>();
+    }
+    engine::Button* PressableWidget(engine::GameObject& i_Parent, const std::string& i_Name) {
+        engine::Image* face = Widget<engine::Image>(i_Parent, i_Name);
+        return face->gameObject().AddComponent<engine::Button>();
+    }
+
+    // The shop comes up (and refreshes) once its widgets, tabs and cells are in place.
     ShopManager& OpenShop(int i_Cells) {
         engine::GameObject* object = scene.CreateGameObject("Shop");
         object->SetActive(false);
+        object->AddComponent<engine::RectTransform>();
         shop = object->AddComponent<ShopManager>();
+        shop->m_NavBarImage = Widget<engine::Image>(*object, "NavBar");
+        shop->m_ContentBgImage = Widget<engine::Image>(*object, "ContentBg");
+        shop->m_ButtonsBgImage = Widget<engine::Image>(*object, "ButtonsBg");
+        shop->m_ExitBgImage = Widget<engine::Image>(*object, "ExitBg");
+        shop->m_CoinBuyButton = PressableWidget(*object, "CoinBuy");
+        shop->m_RVBuyButton = PressableWidget(*object, "RVBuy");
+        shop->m_EquipButton = PressableWidget(*object, "Equip");
+        shop->m_CloseButton = PressableWidget(*object, "Close");
+        shop->m_UnlockText = Widget<engine::Text>(*object, "UnlockText");
+        shop->m_RequiredCoinText = Widget<engine::Text>(*object, "RequiredCoin");
+        shop->m_RequiredRVText = Widget<engine::Text>(*object, "RequiredRV");
+        shop->m_UnlockAt = scene.CreateGameObject("UnlockAt", &object->transform());
+        shop->m_IsEquiped = scene.CreateGameObject("IsEquiped", &object->transform());
+
+        engine::GameObject* tabBar = scene.CreateGameObject("Tabs", &object->transform());
+        for (const char* name : {"OutfitTab", "FistTab"}) {
+            engine::GameObject* tabObject = scene.CreateGameObject(name, &tabBar->transform());
+            tabObject->AddComponent<engine::RectTransform>();
+            auto* tab = tabObject->AddComponent<ShopTab>();
+            tab->m_TabButton = PressableWidget(*tabObject, "Button");
+            tab->m_TabIcon = Widget<engine::Image>(*tabObject, "Icon");
+            tab->m_IsSelectedRect = Widget<engine::RectTransform>(*tabObject, "Indicator");
+            tab->m_IsSelectedRect->gameObject().SetActive(false);
+            tab->m_IsSelectedRectON = Widget<engine::RectTransform>(*tabObject, "On");
+            tab->m_IsSelectedRectON->SetAnchors({0.0f, 0.0f}, {1.0f, 0.1f});
+            tab->m_IsSelectedRectOFF = Widget<engine::RectTransform>(*tabObject, "Off");
+            tab->m_IsSelectedRectOFF->SetAnchors({0.5f, 0.0f}, {0.5f, 0.1f});
+            tabs.push_back(tab);
+        }
+
         for (int i = 0; i < i_Cells; ++i) {
             engine::GameObject* cellObject = scene.CreateGameObject("Cell " + std::to_string(i), &object->transform());
+            cellObject->AddComponent<engine::RectTransform>();
             auto* cell = cellObject->AddComponent<ShopItemThumbnail>();
+            cell->m_Button = PressableWidget(*cellObject, "Button");
+            cell->m_ItemBackground = Widget<engine::Image>(*cellObject, "Background");
+            cell->m_ItemSprite = Widget<engine::Image>(*cellObject, "Picture");
+            cell->m_ItemNameText = Widget<engine::Text>(*cellObject, "Name");
+            cell->m_ItemRarityText = Widget<engine::Text>(*cellObject, "Rarity");
+            cell->m_RequiredLevelText = Widget<engine::Text>(*cellObject, "Level");
             cell->m_Selected = scene.CreateGameObject("Selected", &cellObject->transform());
             cell->m_Locked = scene.CreateGameObject("Locked", &cellObject->transform());
             cell->m_RequiredLevel = scene.CreateGameObject("RequiredLevel", &cellObject->transform());
@@ -114,6 +168,7 @@ protected:
     }
 
     ShopManager* shop = nullptr;
+    std::vector<ShopTab*> tabs;
     std::vector<ShopItemThumbnail*> cells;
 };
 
