@@ -52,8 +52,14 @@ int RunBrawlCommand(int argc, char** argv) {
 
     // Check the subcommand's words before touching saved data.
     SimOptions simOptions;
+    PlayOptions playOptions;
     if (commandLine.Command == "sim") {
         if (std::string problem = ParseSimOptions(commandLine.Arguments, simOptions); !problem.empty()) {
+            return UsageError(problem);
+        }
+        if (!PrepareSimScript(simOptions, commandLine.Settings, std::cerr)) return 2;
+    } else if (commandLine.Command == "play") {
+        if (std::string problem = ParsePlayOptions(commandLine.Arguments, playOptions); !problem.empty()) {
             return UsageError(problem);
         }
     }
@@ -73,7 +79,7 @@ int RunBrawlCommand(int argc, char** argv) {
     } else if (commandLine.Command == "sim") {
         status = RunSim(simOptions, std::cout);
     } else {
-        status = RunPlay(commandLine.Arguments, std::cout, std::cerr);
+        status = RunPlay(playOptions, commandLine.Settings, std::cout, std::cerr);
     }
     engine::Log::CloseFile();
     return status;

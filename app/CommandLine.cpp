@@ -59,11 +59,16 @@ std::string UsageText() {
 usage: brawl [options] <command> [command options]
 
 commands:
-  play                      play the game (--seconds S: how long a headless session lasts)
+  play                      the game in a window: --size WxH, --fullscreen, --autopilot (a bot
+                            plays the player), --seed S, --record FILE (write the session's input
+                            for brawl sim --input), --screenshot FILE [--after SECONDS] (a PNG of
+                            the window after that much game time, then exit), --seconds S (stop
+                            after S seconds of game time), --stats (frame times at exit)
   sim                       play headless: --levels N (play N whole levels through the game flow),
                             --frames N (without --levels; default 600), --seed S (default 1),
                             --autopilot (a bot plays the player through the input manager),
-                            --input FILE (or a script of timed input does),
+                            --input FILE (or a script of timed input does; a recording of
+                            brawl play replays to its end),
                             --json (JSON lines on standard output: one per level, then a summary)
   prefs list                every saved value
   prefs get KEY             one saved value

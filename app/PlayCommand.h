@@ -6,7 +6,26 @@
 
 namespace brawl {
 
-// `brawl play`: until the game has a window it plays headless for a while and says so first.
-int RunPlay(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+struct PlayOptions {
+    int Width = 0;  // 0 x 0: phone-shaped, fitted to the display
+    int Height = 0;
+    bool Fullscreen = false;
+    bool Autopilot = false;
+    bool Stats = false;
+    unsigned long long Seed = 1;
+    std::string RecordFile;
+    std::string ScreenshotFile;
+    float ScreenshotAfter = 3.0f;  // seconds of game time
+    float Seconds = 0.0f;          // 0: until the window is closed
+};
+
+// Reads the words after "play"; returns the one line that says what is wrong, or empty.
+std::string ParsePlayOptions(const std::vector<std::string>& args, PlayOptions& out);
+
+// `brawl play`: the game in a window. Level lines go to `out` as they finish; without a display
+// one line on `err` says so and the status is 1. `settings` are the run's --set overrides, kept
+// in a recording. The configuration must be loaded already.
+int RunPlay(const PlayOptions& options, const std::vector<std::string>& settings, std::ostream& out,
+            std::ostream& err);
 
 }  // namespace brawl

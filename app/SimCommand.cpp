@@ -2,6 +2,7 @@
 
 #include "app/LevelSim.h"
 #include "app/NumberArgument.h"
+#include "app/SessionFlow.h"
 #include "engine/app/HeadlessRunner.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -15,6 +16,7 @@
 #include <nlohmann/json.hpp>
 
 #include <chrono>
+#include <cmath>
 #include <memory>
 #include <optional>
 
@@ -45,6 +47,7 @@ std::string ParseSimOptions(const std::vector<std::string>& args, SimOptions& ou
                 return "--seed takes a whole number of 0 or more";
             }
             out.Seed = static_cast<unsigned long long>(seed);
+            out.SeedGiven = true;
         } else {
             return "sim does not take '" + word + "'";
         }
@@ -53,34 +56,63 @@ std::string ParseSimOptions(const std::vector<std::string>& args, SimOptions& ou
     return {};
 }
 
+bool PrepareSimScript(SimOptions& options, std::vector<std::string>& settings, std::ostream& err) {
+    if (options.InputFile.empty()) return true;
+    // The script's own errors name the file and line.
+    options.Script = engine::InputScript::Load(options.InputFile);
+    if (!options.Script) return false;
+    const engine::InputScript& script = *options.Script;
+    if (script.End && options.Levels > 0) {
+        err << "brawl: " << options.InputFile << " is a recording and plays to its end; --levels does not apply\n";
+        return false;
+    }
+    settings.insert(settings.begin(), script.Settings.begin(), script.Settings.end());
+    if (script.Seed && !options.SeedGiven) options.Seed = *script.Seed;
+    return true;
+}
+
 namespace {
 
 // Who plays the player: the autopilot, a script, or nobody (the player stands still).
+// A recording replays its devices first, then its autopilot, as the window polled them.
 void InstallPlayerInput(engine::Scene& scene, const SimOptions& options, std::optional<engine::InputScript> script) {
     engine::Input& input = engine::Input::Of(scene);
-    if (options.Autopilot) {
-        input.AdoptSource(std::make_unique<Autopilot>(scene, std::make_unique<CopperleafSDK::ScriptedScreenControls>()));
-    } else if (script) {
+    const bool autopilot = options.Autopilot || (script && script->Autopilot);
+    if (script) {
         input.AdoptSource(std::make_unique<engine::ScriptedInputSource>(
             std::move(*script), std::make_unique<CopperleafSDK::ScriptedScreenControls>()));
+    }
+    if (autopilot) {
+        input.AdoptSource(std::make_unique<Autopilot>(scene, std::make_unique<CopperleafSDK::ScriptedScreenControls>()));
     }
 }
 
 }  // namespace
 
 int RunSim(const SimOptions& options, std::ostream& out) {
-    std::optional<engine::InputScript> script;
-    if (!options.InputFile.empty()) {
-        // The script's own errors name the file and line.
+    std::optional<engine::InputScript> script = options.Script;
+    if (!options.InputFile.empty() && !script) {
         script = engine::InputScript::Load(options.InputFile);
         if (!script) return 2;
     }
+    const bool isRecording = script && script->End.has_value();
+    const int recordedFrames =
+        isRecording ? static_cast<int>(std::lround(*script->End / engine::HeadlessRunner::kFrameTime)) : 0;
+    const bool recordedAutopilot = script && script->Autopilot;
     const auto wallStart = std::chrono::steady_clock::now();
     engine::HeadlessRunner runner(options.Seed);
     MainScene::Build(runner.scene());
     InstallPlayerInput(runner.scene(), options, std::move(script));
     LevelTally tally;
-    if (options.Levels > 0) {
+    if (isRecording) {
+        // A window session: the same flow carries it from level to level, up to where it stopped.
+        auto* session = runner.scene().CreateGameObject("Session")->AddComponent<SessionFlow>(recordedAutopilot, out,
+                                                                                             options.Json);
+        runner.Step(recordedFrames);
+        tally.Played = session->LevelsPlayed();
+        tally.Won = session->LevelsWon();
+        tally.Lost = tally.Played - tally.Won;
+    } else if (options.Levels > 0) {
         tally = PlayLevels(runner, options, out);
     } else {
         runner.Step(options.Frames);

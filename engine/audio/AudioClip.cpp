@@ -1,5 +1,7 @@
 #include "engine/audio/AudioClip.h"
 
+#include "engine/audio/AudioClipLibrary.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -24,7 +26,8 @@ float AudioClip::SampleAt(float seconds) const {
 
 bool JsonBinding<AudioClip>::Read(const Json& json, AudioClip& value) {
     if (!json.is_string()) return false;
-    value = AudioClip(json.get<std::string>());
+    const std::string name = json.get<std::string>();
+    value = AudioClipLibrary::Find(name).value_or(AudioClip(name));
     return true;
 }
 

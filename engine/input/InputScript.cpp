@@ -238,6 +238,10 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
             Log::Error("{}:{}: {}", script.Name, lineNumber, error);
             broken = true;
         };
+        if (words[0] == "seed" || words[0] == "set" || words[0] == "autopilot") {
+            if (std::string error = script.ReadSetup(words); !error.empty()) fail(error);
+            continue;
+        }
         InputScriptCommand command;
         command.Line = lineNumber;
         const std::optional<float> time = ToFloat(words[0]);
@@ -258,6 +262,20 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
             continue;
         }
         command.Time = previousTime = *time;
+        if (words[1] == "end") {
+            if (words.size() != 2) {
+                fail("'end' takes nothing more");
+            } else if (script.End) {
+                fail("a script ends only once");
+            } else {
+                script.End = *time;
+            }
+            continue;
+        }
+        if (script.End) {
+            fail(fmt::format("nothing can follow the end at {}", *script.End));
+            continue;
+        }
         LineReader reader(std::move(words), command);
         if (!reader.Read()) {
             fail(reader.Error);
@@ -267,6 +285,30 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
     }
     if (broken) return std::nullopt;
     return script;
+}
+
+std::string InputScript::ReadSetup(const std::vector<std::string_view>& words) {
+    if (words[0] == "autopilot") {
+        if (words.size() != 1) return "'autopilot' takes nothing more";
+        Autopilot = true;
+        return {};
+    }
+    if (words.size() != 2) return fmt::format("'{}' takes one value", words[0]);
+    if (words[0] == "set") {
+        const std::string_view setting = words[1];
+        if (setting.find('=') == std::string_view::npos || setting.find('.') > setting.find('=')) {
+            return fmt::format("set takes Group.Field=VALUE, found '{}'", setting);
+        }
+        Settings.emplace_back(setting);
+        return {};
+    }
+    unsigned long long seed = 0;
+    const auto [end, error] = std::from_chars(words[1].data(), words[1].data() + words[1].size(), seed);
+    if (error != std::errc() || end != words[1].data() + words[1].size()) {
+        return fmt::format("the seed must be a whole number of 0 or more, found '{}'", words[1]);
+    }
+    Seed = seed;
+    return {};
 }
 
 std::optional<InputScript> InputScript::Load(const std::filesystem::path& path) {

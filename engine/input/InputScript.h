@@ -36,14 +36,34 @@ namespace engine {
 //     joystick press X Y, joystick drag X Y    a finger on the joystick, at pixels X Y
 //     joystick release
 //     action down, action up      the on-screen action button
+//     end                         the recording stops here: a replay runs up to this time
+//
+// A recording of a window session (`brawl play --record`) also carries, on lines without a time,
+// how the session was set up; a replay takes them over:
+//
+//     seed N                      the session's random seed
+//     set Group.Field=VALUE       a configuration override the session ran with (repeatable)
+//     autopilot                   the autopilot played the player
+//
+// A recording writes the screen's size and density first, then what each frame's devices did, at
+// the frame's start time (frame N at N/60 s), pointers in the screen's pixels.
 class InputScript {
 public:
     std::string Name;  // the file, in messages
     std::vector<InputScriptCommand> Commands;
+    std::optional<unsigned long long> Seed;
+    std::vector<std::string> Settings;
+    bool Autopilot = false;
+    // Where an `end` line stops the replay, in seconds.
+    std::optional<float> End;
 
     // Every broken line is an error "NAME:LINE: what is wrong"; any of them and there is no script.
     static std::optional<InputScript> Parse(std::string_view text, std::string name);
     static std::optional<InputScript> Load(const std::filesystem::path& path);
+
+private:
+    // A setup line; the problem, or empty.
+    std::string ReadSetup(const std::vector<std::string_view>& words);
 };
 
 }  // namespace engine

@@ -23,6 +23,8 @@ public:
     bool IsAlive() const;
     // Seconds into the current cycle.
     float PlaybackTime() const { return m_PlaybackTime; }
+    // Seconds since emission ended; 0 while playing.
+    float TimeSinceStop() const { return m_TimeSinceStop; }
 
     // One cycle's length in seconds; a non-looping effect stops by itself at its end.
     float Duration() const { return m_Duration; }

@@ -90,6 +90,15 @@ void InputManager::Update() {
 
     const engine::Input& input = engine::Input::Of(scene());
     // A release comes before a press: a button let go and pressed again within a frame stays held.
+    // Space is the keyboard's action button.
+    if (input.GetKeyUp(engine::KeyCode::Space)) {
+        ActionButtonUp();
+        ExtensionMethods::InvokeSafe(ActionButtonUpFX);
+    }
+    if (input.GetKeyDown(engine::KeyCode::Space)) {
+        ActionButtonDown();
+        ExtensionMethods::InvokeSafe(ActionButtonDownFX);
+    }
     if (AnyActionPadButtonUp(input)) {
         ActionButtonUp();
         ExtensionMethods::InvokeSafe(ActionButtonUpFX);

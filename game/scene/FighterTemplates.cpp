@@ -78,6 +78,8 @@ std::shared_ptr<engine::Material> RigMaterial(const std::string& i_Name) {
     material->SetMainColor(RigColors().at(i_Name));
     if (!material->HasFloat(Skin::k_BlinkName)) material->SetFloat(Skin::k_BlinkName, 0.0f);
     if (!material->HasColor(Skin::k_BlinkColor)) material->SetColor(Skin::k_BlinkColor, Color(1.0f));
+    // A light edge that lifts the fighter off the floor.
+    if (!material->HasFloat("_Rim")) material->SetFloat("_Rim", 1.0f);
     return material;
 }
 

@@ -1,0 +1,68 @@
+#include "app/LevelLine.h"
+
+#include "engine/core/Time.h"
+#include "framework/core/GameConfig.h"
+#include "framework/storage/StorageManager.h"
+#include "game/fighters/Player.h"
+#include "game/level/GameManager.h"
+#include "game/level/Level.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+
+namespace brawl {
+
+namespace {
+double Rounded(double i_Value, double i_Scale) { return std::round(i_Value * i_Scale) / i_Scale; }
+}  // namespace
+
+const char* ToString(LevelResult i_Result) {
+    switch (i_Result) {
+        case LevelResult::Won: return "won";
+        case LevelResult::Lost: return "lost";
+        case LevelResult::Timeout: return "timeout";
+    }
+    return "timeout";
+}
+
+LevelLine LevelLine::Begin() {
+    using CopperleafSDK::GameConfig;
+    using CopperleafSDK::StorageManager;
+    LevelLine line;
+    const GameManager* flow = GameManager::Instance();
+    const GameConfig* config = GameConfig::Instance();
+    const Level* level = flow ? flow->CurrentLevel.Get() : nullptr;
+    line.m_Fields = {
+        {"level", StorageManager::CurrentLevel()},
+        {"template", config ? config->Levels.CurrentLevel().value_or("") : ""},
+        {"loop", config ? config->Levels.LoopCount() : 0},
+        {"fighters", level ? static_cast<int>(level->Characters.size()) : 0},
+    };
+    line.m_StartedAt = engine::Time::GameTime();
+    return line;
+}
+
+void LevelLine::Finish(LevelResult i_Result) {
+    const GameManager* flow = GameManager::Instance();
+    const Level* level = flow ? flow->CurrentLevel.Get() : nullptr;
+    const Player* player = level ? level->Player.Get() : nullptr;
+    m_Fields["result"] = ToString(i_Result);
+    m_Fields["seconds"] = Rounded(engine::Time::GameTime() - m_StartedAt, 1000.0);
+    m_Fields["kills"] = flow ? flow->PlayerKillCount : 0;
+    m_Fields["player_size"] = Rounded(player ? player->TotalScale() : 0.0, 1000.0);
+}
+
+void LevelLine::Write(std::ostream& out, bool i_Json) const {
+    if (i_Json) {
+        out << m_Fields.dump() << '\n';
+        return;
+    }
+    out << fmt::format("level {}: {}, pass {}, {} fighters: {} after {:.1f} s, {} kills, size {:.2f}\n",
+                       m_Fields["level"].get<int>() + 1, m_Fields["template"].get<std::string>(),
+                       m_Fields["loop"].get<int>() + 1, m_Fields["fighters"].get<int>(),
+                       m_Fields["result"].get<std::string>(), m_Fields["seconds"].get<double>(),
+                       m_Fields["kills"].get<int>(), m_Fields["player_size"].get<double>());
+}
+
+}  // namespace brawl

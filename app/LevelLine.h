@@ -1,0 +1,28 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <ostream>
+
+namespace brawl {
+
+enum class LevelResult { Won, Lost, Timeout };
+
+const char* ToString(LevelResult i_Result);
+
+// One finished level as `brawl sim` and `brawl play` print it: begun when the level starts (its
+// counter, template, pass and fighters), finished when it ends (result, game seconds, kills, size).
+class LevelLine {
+public:
+    // What the current level is, read now (before it starts).
+    static LevelLine Begin();
+    void Finish(LevelResult i_Result);
+    // One JSON object, or one sentence, and a newline.
+    void Write(std::ostream& out, bool i_Json) const;
+
+private:
+    nlohmann::ordered_json m_Fields;
+    float m_StartedAt = 0.0f;
+};
+
+}  // namespace brawl

@@ -1,0 +1,158 @@
+#include "engine/app/WindowRunner.h"
+
+#include "engine/app/Application.h"
+#include "engine/app/FrameLoop.h"
+#include "engine/app/SdlWindow.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/input/SdlInputSource.h"
+#include "engine/render/Renderer.h"
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+namespace engine {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// More than this many frames behind (a stall, a breakpoint) and the rest is dropped.
+constexpr int kMostFramesPerDraw = 4;
+
+double Milliseconds(Clock::time_point from, Clock::time_point to) {
+    return std::chrono::duration<double, std::milli>(to - from).count();
+}
+
+double Seconds(Clock::time_point from, Clock::time_point to) {
+    return std::chrono::duration<double>(to - from).count();
+}
+
+}  // namespace
+
+WindowRunner::WindowRunner(SdlWindow& window, Renderer& renderer, std::uint64_t seed)
+    : m_Window(window), m_Renderer(renderer) {
+    Time::Reset();
+    Random::InitState(seed);
+    Application::ResetForRun();
+    Application::SetHeadless(false);
+    Application::SetPlaying(true);
+    m_Scene = std::make_unique<Scene>();
+    m_Scene->MakeActive();
+    auto devices = std::make_unique<SdlInputSource>();
+    m_Devices = devices.get();
+    Input::Of(*m_Scene).AdoptSource(std::move(devices));
+    // The screen takes the drawable's size in the first frame's input, as a replay will.
+    UpdateSizes();
+}
+
+WindowRunner::~WindowRunner() { Shutdown(); }
+
+void WindowRunner::Shutdown() {
+    if (!m_Scene) return;
+    Application::BeginShutdown();
+    m_Scene.reset();
+    m_Devices = nullptr;
+    Application::SetPlaying(false);
+}
+
+void WindowRunner::UpdateSizes() {
+    int windowWidth = 0, windowHeight = 0, drawableWidth = 0, drawableHeight = 0;
+    m_Window.WindowSize(windowWidth, windowHeight);
+    m_Window.DrawableSize(drawableWidth, drawableHeight);
+    m_Devices->SetSizes(windowWidth, windowHeight, drawableWidth, drawableHeight, m_Window.Dpi());
+}
+
+bool WindowRunner::HandleEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        switch (event.type) {
+            case SDL_QUIT: return false;
+            case SDL_WINDOWEVENT:
+                if (event.window.event == SDL_WINDOWEVENT_CLOSE) return false;
+                if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) m_Devices->ReleaseEverything();
+                break;
+            case SDL_KEYDOWN:
+                if (event.key.repeat) break;
+                if (event.key.keysym.sym == SDLK_F11) {
+                    m_Window.SetFullscreen(!m_Window.IsFullscreen());
+                    break;
+                }
+                if (event.key.keysym.sym == SDLK_ESCAPE) {
+                    if (!m_Window.IsFullscreen()) return false;
+                    m_Window.SetFullscreen(false);
+                    break;
+                }
+                if (event.key.keysym.sym == SDLK_F3) {
+                    m_Renderer.SetShowDebugLines(!m_Renderer.ShowDebugLines());
+                    break;
+                }
+                m_Devices->Handle(event);
+                break;
+            default: m_Devices->Handle(event); break;
+        }
+    }
+    return true;
+}
+
+bool WindowRunner::StepDueFrames(double& simulationMs) {
+    int stepped = 0;
+    const auto start = Clock::now();
+    while (m_Owed >= kFrameTime && stepped < kMostFramesPerDraw) {
+        RunFrame(*m_Scene, kFrameTime);
+        ++m_Frames;
+        ++stepped;
+        m_Owed -= kFrameTime;
+        if (Application::QuitRequested() || (m_FrameCheck && !m_FrameCheck(m_Frames))) {
+            m_Stop = true;
+            break;
+        }
+    }
+    if (stepped == kMostFramesPerDraw) m_Owed = std::min(m_Owed, static_cast<double>(kFrameTime));
+    simulationMs = Milliseconds(start, Clock::now());
+    return stepped > 0;
+}
+
+void WindowRunner::DrawFrame(double simulationMs) {
+    const auto start = Clock::now();
+    int width = 0, height = 0;
+    m_Window.DrawableSize(width, height);
+    m_UI.Clear();
+    if (m_UIBuilder) m_UIBuilder(*m_Scene, m_UI);
+    m_Renderer.Draw(*m_Scene, m_UI.Vertices.empty() ? nullptr : &m_UI, width, height);
+    if (m_AfterDraw) m_AfterDraw(m_Frames, width, height);
+    m_Timings.Add(simulationMs, Milliseconds(start, Clock::now()), m_Renderer.LastFrame().DrawCalls);
+    m_Window.Present();
+}
+
+void WindowRunner::Run() {
+    // The first frame runs at once; from then on the real clock says what is due.
+    m_Owed = kFrameTime;
+    auto last = Clock::now();
+    while (!m_Stop) {
+        if (!HandleEvents()) break;
+        if (m_Window.IsMinimized()) {
+            SDL_WaitEventTimeout(nullptr, 100);
+            last = Clock::now();
+            continue;
+        }
+        UpdateSizes();
+        const auto now = Clock::now();
+        m_Owed += std::min(Seconds(last, now), 0.25);
+        last = now;
+        double simulationMs = 0.0;
+        const bool stepped = StepDueFrames(simulationMs);
+        if (stepped) DrawFrame(simulationMs);
+        if (m_Stop || Application::QuitRequested()) break;
+        // With vsync the swap kept the pace; otherwise wait for the next frame the game asks for.
+        if (stepped && m_Window.HasVsync()) continue;
+        const int target = Time::TargetFrameRate();
+        const double interval = target > 0 ? 1.0 / target : kFrameTime;
+        const double wait = interval - m_Owed - Seconds(last, Clock::now());
+        if (wait > 0.0005) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/input/InputScriptCommand.h"
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// Writes a session's input as an input script (see InputScript) that `brawl sim --input` replays:
+// the setup lines first, then each command at the start time of the frame it arrived in, then
+// `end` where the session stopped. Every line is flushed as it is written, so a session that is
+// cut short still leaves whole lines.
+class InputRecorder {
+public:
+    // False, with an error naming the file, when it cannot be written.
+    bool Open(const std::filesystem::path& path, unsigned long long seed, const std::vector<std::string>& settings,
+              bool autopilot);
+    bool IsOpen() const { return m_File.is_open(); }
+    // A command that takes effect in frame `frame` (0 is the first).
+    void Record(int frame, const InputScriptCommand& command);
+    // The session ended before frame `frames`.
+    void Close(int frames);
+
+    // The script text of one command, without its time.
+    static std::string Describe(const InputScriptCommand& command);
+    // Frame N's start, as the script writes it.
+    static std::string FrameTime(int frame);
+
+private:
+    std::ofstream m_File;
+    std::filesystem::path m_Path;
+};
+
+}  // namespace engine

@@ -1,0 +1,176 @@
+#pragma once
+
+// The renderer's GLSL programs (3.3 core).
+namespace engine::shaders {
+
+// Lit meshes, one instance per shown copy. The normal matrix is rebuilt from the model matrix's
+// columns, which is exact for moves, turns and per-axis scales (what a scene's transforms make).
+inline constexpr const char* kMeshVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 3) in vec4 iModel0;
+layout(location = 4) in vec4 iModel1;
+layout(location = 5) in vec4 iModel2;
+layout(location = 6) in vec4 iModel3;
+layout(location = 7) in vec4 iTint;
+layout(location = 8) in vec2 iRimChecker;
+uniform mat4 uViewProjection;
+uniform mat4 uLightViewProjection;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec4 vTint;
+out float vRim;
+out float vChecker;
+out vec4 vLight;
+void main() {
+    mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
+    vec4 world = model * vec4(aPosition, 1.0);
+    mat3 linear = mat3(model);
+    vec3 scale2 = vec3(dot(linear[0], linear[0]), dot(linear[1], linear[1]), dot(linear[2], linear[2]));
+    vNormal = linear * (aNormal / max(scale2, vec3(1e-8)));
+    vWorld = world.xyz;
+    vTint = iTint;
+    vRim = iRimChecker.x;
+    vChecker = iRimChecker.y;
+    vLight = uLightViewProjection * world;
+    gl_Position = uViewProjection * world;
+}
+)";
+
+inline constexpr const char* kMeshFragment = R"(#version 330 core
+in vec3 vWorld;
+in vec3 vNormal;
+in vec4 vTint;
+in float vRim;
+in float vChecker;
+in vec4 vLight;
+uniform vec3 uToSun;
+uniform vec3 uSunColor;
+uniform vec3 uSkyAmbient;
+uniform vec3 uGroundAmbient;
+uniform float uAmbientStrength;
+uniform float uRimStrength;
+uniform vec3 uEye;
+uniform sampler2DShadow uShadowMap;
+uniform float uShadowTexel;
+uniform int uHasShadows;
+out vec4 fragColor;
+
+float Lit(vec3 normal) {
+    if (uHasShadows == 0) return 1.0;
+    vec3 p = vLight.xyz / vLight.w * 0.5 + 0.5;
+    if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
+    float slope = 1.0 - clamp(dot(normal, uToSun), 0.0, 1.0);
+    float reference = p.z - 0.0015 - 0.003 * slope;
+    // Filtered over five by five texels for a soft edge.
+    float sum = 0.0;
+    for (int y = -2; y <= 2; ++y)
+        for (int x = -2; x <= 2; ++x)
+            sum += texture(uShadowMap, vec3(p.xy + vec2(x, y) * uShadowTexel, reference));
+    return sum / 25.0;
+}
+
+void main() {
+    vec3 normal = normalize(vNormal);
+    if (!gl_FrontFacing) normal = -normal;
+    vec3 ambient = mix(uGroundAmbient, uSkyAmbient, normal.y * 0.5 + 0.5) * uAmbientStrength;
+    float direct = max(dot(normal, uToSun), 0.0);
+    float light = direct > 0.0 ? Lit(normal) : 0.0;
+    vec3 tint = vTint.rgb;
+    if (vChecker > 0.0) {
+        vec2 cell = floor(vWorld.xz / 1.5);
+        tint *= 1.0 - 0.035 * vChecker * mod(cell.x + cell.y, 2.0);
+    }
+    vec3 color = tint * (ambient + uSunColor * direct * light * (1.0 - uAmbientStrength * 0.35));
+    vec3 toEye = normalize(uEye - vWorld);
+    float rim = pow(1.0 - clamp(dot(normal, toEye), 0.0, 1.0), 3.0) * vRim * uRimStrength;
+    color += vec3(rim);
+    fragColor = vec4(min(color, vec3(1.0)), vTint.a);
+}
+)";
+
+inline constexpr const char* kDepthVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 3) in vec4 iModel0;
+layout(location = 4) in vec4 iModel1;
+layout(location = 5) in vec4 iModel2;
+layout(location = 6) in vec4 iModel3;
+uniform mat4 uLightViewProjection;
+void main() {
+    gl_Position = uLightViewProjection * mat4(iModel0, iModel1, iModel2, iModel3) * vec4(aPosition, 1.0);
+}
+)";
+
+inline constexpr const char* kDepthFragment = R"(#version 330 core
+void main() {}
+)";
+
+// The gradient void behind the world: the view ray's height picks the colour.
+inline constexpr const char* kSkyVertex = R"(#version 330 core
+out vec2 vNdc;
+void main() {
+    vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+    vNdc = corner;
+    gl_Position = vec4(corner, 1.0, 1.0);
+}
+)";
+
+inline constexpr const char* kSkyFragment = R"(#version 330 core
+in vec2 vNdc;
+uniform mat4 uInverseViewProjection;
+uniform vec3 uHorizon;
+uniform vec3 uBelow;
+uniform vec3 uAbove;
+out vec4 fragColor;
+void main() {
+    vec4 nearPoint = uInverseViewProjection * vec4(vNdc, -1.0, 1.0);
+    vec4 farPoint = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
+    vec3 direction = normalize(farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w);
+    vec3 color = direction.y < 0.0 ? mix(uHorizon, uBelow, clamp(-direction.y * 1.4, 0.0, 1.0))
+                                   : mix(uHorizon, uAbove, clamp(direction.y * 2.0, 0.0, 1.0));
+    fragColor = vec4(color, 1.0);
+}
+)";
+
+// Debug lines and particle squares: world positions with a colour each.
+inline constexpr const char* kColorVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec4 aColor;
+uniform mat4 uViewProjection;
+out vec4 vColor;
+void main() {
+    vColor = aColor;
+    gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+)";
+
+inline constexpr const char* kColorFragment = R"(#version 330 core
+in vec4 vColor;
+out vec4 fragColor;
+void main() { fragColor = vColor; }
+)";
+
+// The UI: drawable pixels from the top-left, one atlas.
+inline constexpr const char* kUiVertex = R"(#version 330 core
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aTint;
+uniform vec2 uViewport;
+out vec2 vUv;
+out vec4 vTint;
+void main() {
+    vUv = aUv;
+    vTint = aTint;
+    gl_Position = vec4(aPosition.x / uViewport.x * 2.0 - 1.0, 1.0 - aPosition.y / uViewport.y * 2.0, 0.0, 1.0);
+}
+)";
+
+inline constexpr const char* kUiFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vTint;
+uniform sampler2D uAtlas;
+out vec4 fragColor;
+void main() { fragColor = texture(uAtlas, vUv) * vTint; }
+)";
+
+}  // namespace engine::shaders

@@ -1,0 +1,197 @@
+// Draws small known scenes through the OpenGL renderer and reads the pixels back. Needs a display
+// (make test runs under a virtual one); without one every test here is skipped.
+#include "engine/render/GlRenderer.h"
+
+#include "engine/app/HeadlessRunner.h"
+#include "engine/app/SdlWindow.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/GlFramebuffer.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/UIDrawList.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+using engine::Color;
+using engine::Vector2;
+using engine::Vector3;
+
+constexpr int kSize = 160;
+
+struct Rgb {
+    int R, G, B, A;
+    int Brightness() const { return R + G + B; }
+};
+
+class GlRendererTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::WindowOptions options;
+        options.Width = kSize;
+        options.Height = kSize;
+        options.Hidden = true;
+        std::string problem;
+        window = engine::SdlWindow::Open(options, problem);
+        if (!window) GTEST_SKIP() << "no window can be opened here: " << problem;
+        renderer = std::make_unique<engine::GlRenderer>();
+        ASSERT_TRUE(renderer->Ready());
+        engine::Screen::SetResolution(kSize, kSize);
+    }
+    void TearDown() override {
+        renderer.reset();
+        window.reset();
+        engine::Screen::Reset();
+    }
+
+    engine::MeshRenderer* AddBox(const std::string& name, const Vector3& position, const Vector3& size,
+                                 const Color& color) {
+        engine::GameObject* object = runner.scene().CreateGameObject(name);
+        object->transform().SetPosition(position);
+        object->transform().SetLocalScale(size);
+        auto material = std::make_shared<engine::Material>(name);
+        material->SetMainColor(color);
+        return object->AddComponent<engine::MeshRenderer>(engine::Mesh::Primitive(engine::PrimitiveMesh::Box),
+                                                          material);
+    }
+
+    // Straight down from above, so world x runs right and world z runs up the picture.
+    engine::Camera* AddCameraAbove(float height) {
+        engine::GameObject* object = runner.scene().CreateGameObject("Camera");
+        object->SetTag(engine::Camera::kMainCameraTag);
+        object->transform().SetPosition({0.0f, height, 0.0f});
+        object->transform().SetEulerAngles({90.0f, 0.0f, 0.0f});
+        auto* camera = object->AddComponent<engine::Camera>();
+        camera->SetFieldOfView(60.0f);
+        return camera;
+    }
+
+    std::vector<std::uint8_t> Draw(const engine::UIDrawList* ui = nullptr) {
+        engine::GlFramebuffer target(kSize, kSize);
+        EXPECT_TRUE(target.Complete());
+        target.Bind();
+        renderer->Draw(runner.scene(), ui, kSize, kSize);
+        auto pixels = engine::GlRenderer::ReadPixels(kSize, kSize);
+        target.Unbind();
+        return pixels;
+    }
+
+    // At a screen point counted, as Camera counts, from the bottom-left.
+    static Rgb At(const std::vector<std::uint8_t>& pixels, Vector3 screen) {
+        const int x = static_cast<int>(screen.x);
+        const int y = kSize - 1 - static_cast<int>(screen.y);
+        const std::size_t i = (static_cast<std::size_t>(y) * kSize + static_cast<std::size_t>(x)) * 4;
+        return {pixels[i], pixels[i + 1], pixels[i + 2], pixels[i + 3]};
+    }
+
+    engine::HeadlessRunner runner;
+    std::unique_ptr<engine::SdlWindow> window;
+    std::unique_ptr<engine::GlRenderer> renderer;
+};
+
+TEST_F(GlRendererTest, ABoxShowsInItsColourWhereTheCameraPutsItAndCastsAShadowOnTheFloor) {
+    AddBox("Floor", {0.0f, -0.5f, 0.0f}, {30.0f, 1.0f, 30.0f}, Color(0.95f, 0.93f, 0.9f, 1.0f));
+    AddBox("Red box", {1.5f, 1.0f, 1.0f}, {1.0f, 2.0f, 1.0f}, Color(0.9f, 0.1f, 0.1f, 1.0f));
+    engine::Camera* camera = AddCameraAbove(12.0f);
+    const auto pixels = Draw();
+    ASSERT_EQ(pixels.size(), static_cast<std::size_t>(kSize * kSize * 4));
+
+    const Rgb box = At(pixels, camera->WorldToScreenPoint({1.5f, 2.0f, 1.0f}));
+    EXPECT_GT(box.R, 150) << "the box's top is red where the camera puts it";
+    EXPECT_LT(box.G, 90);
+    EXPECT_LT(box.B, 90);
+
+    // The sun shines along +x, -y, +z: the shadow falls on the floor past the box that way, and
+    // the floor on the other side is lit.
+    const engine::Vector3 toward = glm::normalize(renderer->Look().SunDirection);
+    const Vector3 along = glm::normalize(Vector3(toward.x, 0.0f, toward.z));
+    const Vector3 shadowPoint = Vector3(1.5f, 0.0f, 1.0f) + along * 1.1f;
+    const Vector3 litPoint = Vector3(1.5f, 0.0f, 1.0f) - along * 1.5f;
+    const Rgb shadow = At(pixels, camera->WorldToScreenPoint(shadowPoint));
+    const Rgb lit = At(pixels, camera->WorldToScreenPoint(litPoint));
+    EXPECT_LT(shadow.Brightness() + 90, lit.Brightness()) << "shadow " << shadow.Brightness() << ", lit floor "
+                                                          << lit.Brightness();
+    EXPECT_GT(shadow.Brightness(), 120) << "a shadow is never black";
+    EXPECT_GE(shadow.B, shadow.R) << "shadows lean blue";
+}
+
+TEST_F(GlRendererTest, TheVoidIsAVerticalGradientAndTheUiDrawsOnTop) {
+    AddBox("Box", {0.0f, 0.0f, 0.0f}, {2.0f, 2.0f, 2.0f}, Color(0.1f, 0.2f, 0.9f, 1.0f));
+    engine::GameObject* object = runner.scene().CreateGameObject("Camera");
+    object->transform().SetPosition({0.0f, 0.0f, -8.0f});
+    auto* camera = object->AddComponent<engine::Camera>();
+
+    engine::UIDrawList ui;
+    const Vector2 panel[4] = {{10.0f, 10.0f}, {70.0f, 10.0f}, {70.0f, 50.0f}, {10.0f, 50.0f}};
+    ui.AddQuad(panel, {0.0f, 0.0f}, {1.0f, 1.0f}, Color(0.1f, 0.9f, 0.2f, 1.0f));
+    // Over the box's middle, half transparent white over blue.
+    const Vector2 veil[4] = {{75.0f, 75.0f}, {85.0f, 75.0f}, {85.0f, 85.0f}, {75.0f, 85.0f}};
+    ui.AddQuad(veil, {0.0f, 0.0f}, {1.0f, 1.0f}, Color(1.0f, 1.0f, 1.0f, 0.5f));
+    const auto pixels = Draw(&ui);
+
+    // The UI counts from the top-left; At from the bottom-left.
+    const Rgb green = At(pixels, {40.0f, kSize - 30.0f, 0.0f});
+    EXPECT_GT(green.G, 200);
+    EXPECT_LT(green.R, 60);
+    const Rgb veiled = At(pixels, {80.0f, kSize - 80.0f, 0.0f});
+    const Rgb boxOnly = At(pixels, camera->WorldToScreenPoint({0.5f, -0.5f, -1.0f}));
+    EXPECT_GT(veiled.R, boxOnly.R + 80) << "half-transparent white lightens what is below";
+
+    const Rgb top = At(pixels, {5.0f, kSize - 2.0f, 0.0f});
+    const Rgb bottom = At(pixels, {5.0f, 1.0f, 0.0f});
+    EXPECT_GT(top.Brightness(), bottom.Brightness() + 20) << "lighter toward the horizon, deeper below";
+    EXPECT_GT(bottom.B, bottom.R + 60) << "the void is blue";
+}
+
+TEST_F(GlRendererTest, AnAtlasIsSampledAndUploadedAgainWhenItsVersionChanges) {
+    engine::UIImage atlas;
+    atlas.Width = 2;
+    atlas.Height = 1;
+    atlas.Pixels = {255, 0, 0, 255, 0, 0, 255, 255};  // red, then blue
+    atlas.Version = 1;
+    engine::UIDrawList ui;
+    ui.Atlas = &atlas;
+    const Vector2 quad[4] = {{0.0f, 0.0f}, {40.0f, 0.0f}, {40.0f, 40.0f}, {0.0f, 40.0f}};
+    ui.AddQuad(quad, {0.0f, 0.0f}, {0.5f, 1.0f}, Color(1.0f));  // the left texel only
+    AddCameraAbove(5.0f);
+
+    EXPECT_GT(At(Draw(&ui), {20.0f, kSize - 20.0f, 0.0f}).R, 200);
+    atlas.Pixels[0] = 0;
+    atlas.Pixels[1] = 255;  // now green
+    EXPECT_GT(At(Draw(&ui), {20.0f, kSize - 20.0f, 0.0f}).R, 200) << "the same version is not uploaded again";
+    ++atlas.Version;
+    const Rgb after = At(Draw(&ui), {20.0f, kSize - 20.0f, 0.0f});
+    EXPECT_GT(after.G, 200);
+    EXPECT_LT(after.R, 60);
+}
+
+TEST_F(GlRendererTest, OffscreenPicturesOfOneObjectLeaveTheRestOutAndFillARegionOfAnImage) {
+    AddBox("Elsewhere", {0.0f, 0.0f, 0.0f}, {50.0f, 50.0f, 0.5f}, Color(0.0f, 1.0f, 0.0f, 1.0f));
+    engine::MeshRenderer* item = AddBox("Item", {20.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 1.0f}, Color(1.0f, 0.8f, 0.0f, 1.0f));
+    engine::CameraPose pose = engine::CameraPose::LookAt({20.0f, 1.0f, -4.0f}, {20.0f, 0.0f, 0.0f});
+    pose.DrawGradient = false;
+
+    engine::UIImage image;
+    image.Width = 64;
+    image.Height = 32;
+    image.Pixels.assign(64 * 32 * 4, 7);
+    ASSERT_TRUE(renderer->RenderToImage(item->transform(), pose, image, 32, 0, 32, 32));
+    EXPECT_EQ(image.Version, 1u);
+    const auto pixel = [&](int x, int y) { return &image.Pixels[(static_cast<std::size_t>(y) * 64 + x) * 4]; };
+    EXPECT_EQ(pixel(10, 10)[0], 7) << "outside the region nothing changes";
+    EXPECT_GT(pixel(48, 16)[0], 150) << "the item in the middle";
+    EXPECT_LT(pixel(48, 16)[2], 80);
+    EXPECT_EQ(pixel(33, 1)[3], 0) << "where nothing is drawn the background stays transparent";
+    EXPECT_FALSE(renderer->RenderToImage(item->transform(), pose, image, 40, 0, 32, 32)) << "past the image's edge";
+}
+
+}  // namespace
