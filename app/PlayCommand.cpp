@@ -14,6 +14,7 @@
 #include "engine/input/SdlInputSource.h"
 #include "engine/render/GlRenderer.h"
 #include "engine/render/PngFile.h"
+#include "engine/ui/UIDrawListBuilder.h"
 #include "framework/input/ScriptedScreenControls.h"
 #include "game/input/Autopilot.h"
 #include "game/scene/MainScene.h"
@@ -145,6 +146,7 @@ int RunPlay(const PlayOptions& options, const std::vector<std::string>& settings
             std::make_unique<Autopilot>(scene, std::make_unique<CopperleafSDK::ScriptedScreenControls>()));
     }
     scene.CreateGameObject("Session")->AddComponent<SessionFlow>(options.Autopilot, out, false);
+    runner.SetUIBuilder([](engine::Scene& i_Scene, engine::UIDrawList& i_List) { engine::BuildUIDrawList(i_Scene, i_List); });
 
     const int lastFrame = options.Seconds > 0.0f
                               ? static_cast<int>(std::lround(options.Seconds / engine::WindowRunner::kFrameTime))

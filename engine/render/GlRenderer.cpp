@@ -355,7 +355,7 @@ void GlRenderer::DrawParticles(const RenderQueue& queue, const CameraPose& pose,
             const float age = burst.Age;
             const Vector3 center = burst.Origin + direction * (burst.StartSpeed * pace * age) -
                                    Vector3(0.0f, 0.5f * kParticleGravity * age * age, 0.0f);
-            const float half = 0.5f * burst.StartSize * (1.0f - 0.7f * life) * (0.6f + 0.4f * Hash01(burst.Seed, i, 3));
+            const float half = 0.2f * burst.StartSize * (1.0f - 0.7f * life) * (0.6f + 0.4f * Hash01(burst.Seed, i, 3));
             Color color = burst.StartColor;
             color.w *= 1.0f - life;
             const Vector3 corners[4] = {center - right * half + up * half, center + right * half + up * half,
