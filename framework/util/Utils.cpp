@@ -4,6 +4,9 @@
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/analytics/AnalyticsManager.h"
 #include "framework/core/Managers.h"
 #include "framework/core/ResourcesObject.h"
@@ -179,6 +182,26 @@ void Utils::UnMuteAllAudioSources() {
 }
 
 void Utils::QuitApplication() { engine::Application::Quit(); }
+
+engine::Vector3 Utils::WorldToUISpace(const engine::Canvas* parentCanvas, const engine::Vector3& worldPos) {
+    const engine::Camera* camera = engine::Camera::Main();
+    if (!camera) {
+        engine::Log::Error("WorldToUISpace(): there is no main camera");
+        return engine::Vector3(0.0f);
+    }
+    return ScreenToUISpace(parentCanvas, camera->WorldToScreenPoint(worldPos));
+}
+
+engine::Vector3 Utils::ScreenToUISpace(const engine::Canvas* parentCanvas, const engine::Vector3& i_ScreenPos) {
+    if (!parentCanvas) {
+        engine::Log::Error("ScreenToUISpace(): the canvas is missing");
+        return engine::Vector3(0.0f);
+    }
+    // A screen-overlay canvas sees the screen directly: its world space is the screen's pixels.
+    const engine::Transform& canvas = parentCanvas->transform();
+    const engine::Vector3 local = canvas.InverseTransformPoint(engine::Vector3(i_ScreenPos.x, i_ScreenPos.y, 0.0f));
+    return canvas.TransformPoint(engine::Vector3(local.x, local.y, 0.0f));
+}
 
 engine::GameObject* Utils::InstantiateResourcesObject(const Extentions::ResourcesObject& i_Object) {
     engine::Scene* scene = engine::Scene::Active();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/assets/EnumNames.h"
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 
 #include <map>
@@ -12,6 +13,7 @@
 #include <vector>
 
 namespace engine {
+class Canvas;
 class Component;
 class GameObject;
 }  // namespace engine
@@ -48,6 +50,13 @@ public:
     }
 
     static void QuitApplication();
+
+    // A world position as a point of the canvas's world space, where a UI element placed there
+    // covers it on screen (seen by the main camera); zero, with an error, without a canvas or a camera.
+    static engine::Vector3 WorldToUISpace(const engine::Canvas* parentCanvas, const engine::Vector3& worldPos);
+    // A screen point (pixels from the bottom-left) as a point of the canvas's world space, on the
+    // canvas's plane; zero, with an error, without a canvas.
+    static engine::Vector3 ScreenToUISpace(const engine::Canvas* parentCanvas, const engine::Vector3& i_ScreenPos);
 
     // A copy of the template named by the record's path, in the active scene; null when unknown.
     static engine::GameObject* InstantiateResourcesObject(const Extentions::ResourcesObject& i_Object);

@@ -1,7 +1,22 @@
 #include "game/fighters/OnCharacterCanvas.h"
 
+#include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIAtlas.h"
+#include "framework/util/Utils.h"
+
+namespace {
+// Canvas units on the 1080x1920 reference: small enough not to hide the fight.
+constexpr float k_CircleSize = 84.0f;
+constexpr float k_ArrowSize = 34.0f;
+constexpr float k_TextSize = 42.0f;
+}  // namespace
 
 void OnCharacterCanvas::UpdateColor(const engine::Color& i_Color) {
     m_CircleImage = i_Color;
@@ -17,4 +32,70 @@ void OnCharacterCanvas::LateUpdate() {
     const engine::Vector3 away = transform().Position() - camera->transform().Position();
     if (engine::math::SqrMagnitude(away) < 1e-10f) return;
     transform().SetForward(engine::math::Normalized(away));
+    // Only what is drawn needs the label's UI.
+    if (!engine::Application::IsHeadless()) PlaceLabel();
+}
+
+engine::Canvas* OnCharacterCanvas::SharedCanvas(engine::Scene& i_Scene) {
+    if (engine::GameObject* found = i_Scene.Find(k_CanvasName)) {
+        if (auto* canvas = found->GetComponent<engine::Canvas>()) return canvas;
+    }
+    auto* canvas = i_Scene.CreateGameObject(k_CanvasName)->AddComponent<engine::Canvas>();
+    canvas->SortingOrder = k_SortingOrder;
+    return canvas;
+}
+
+void OnCharacterCanvas::BuildLabel(engine::Canvas& i_Canvas) {
+    engine::Scene& scene = this->scene();
+    engine::GameObject* root = scene.CreateGameObject("Label " + gameObject().Name(), &i_Canvas.transform());
+    root->AddComponent<engine::RectTransform>()->SetSizeDelta(engine::Vector2(k_CircleSize));
+    m_Label = root;
+
+    const engine::UIAtlas& atlas = engine::UIAtlas::Main();
+    auto addImage = [&](const char* i_Name, const char* i_Sprite, float i_Size) {
+        engine::GameObject* object = scene.CreateGameObject(i_Name, &root->transform());
+        object->AddComponent<engine::RectTransform>()->SetSizeDelta(engine::Vector2(i_Size));
+        auto* image = object->AddComponent<engine::Image>();
+        image->SetSprite(atlas.FindSprite(i_Sprite));
+        image->SetRaycastTarget(false);
+        return image;
+    };
+    m_Arrow = addImage("Arrow", "JoystickArrow", k_ArrowSize);
+    engine::RectTransform* arrow = m_Arrow->rectTransform();
+    arrow->SetAnchors({0.5f, 0.0f}, {0.5f, 0.0f});
+    arrow->SetAnchoredPosition({0.0f, -k_ArrowSize * 0.3f});
+    arrow->transform().SetLocalEulerAngles({0.0f, 0.0f, 180.0f});  // the sprite points up
+    m_Circle = addImage("Circle", "Circle", k_CircleSize);
+
+    engine::GameObject* textObject = scene.CreateGameObject("Text", &root->transform());
+    textObject->AddComponent<engine::RectTransform>()->StretchToParent();
+    auto* text = textObject->AddComponent<engine::Text>();
+    text->FontSize = k_TextSize;
+    text->WordWrap = false;
+    text->OutlineWidth = 0.08f;
+    m_LabelText = text;
+}
+
+void OnCharacterCanvas::PlaceLabel() {
+    if (!m_Label) BuildLabel(*SharedCanvas(scene()));
+    engine::GameObject* label = m_Label.Get();
+    if (!label) return;
+    const engine::Camera* camera = engine::Camera::Main();
+    const bool inFront = camera && camera->WorldToScreenPoint(transform().Position()).z > 0.0f;
+    if (label->ActiveSelf() != inFront) label->SetActive(inFront);
+    if (!inFront) return;
+    engine::Canvas* canvas = label->GetComponentInParent<engine::Canvas>();
+    label->transform().SetPosition(CopperleafSDK::Utils::WorldToUISpace(canvas, transform().Position()));
+    if (engine::Image* circle = m_Circle.Get()) circle->SetColor(m_CircleImage);
+    if (engine::Image* arrow = m_Arrow.Get()) arrow->SetColor(m_ArrowImage);
+    if (engine::Text* text = m_LabelText.Get()) text->SetText(m_Text);
+}
+
+void OnCharacterCanvas::OnDisable() {
+    // A fighter back in its pool shows no label.
+    if (engine::GameObject* label = m_Label.Get()) label->SetActive(false);
+}
+
+void OnCharacterCanvas::OnDestroy() {
+    if (engine::GameObject* label = m_Label.Get()) scene().Destroy(label);
 }

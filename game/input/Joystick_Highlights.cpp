@@ -1,5 +1,6 @@
 #include "game/input/Joystick_Highlights.h"
 
+#include "engine/ui/Image.h"
 #include "platform/joystick/Joystick.h"
 
 #include <algorithm>
@@ -15,8 +16,8 @@ void Joystick_Highlights::Update() {
     const engine::Vector2 direction = joystick->Direction();
     const float x = direction.x;
     const float y = direction.y;
-    m_DirectionHighlights[0] = AlphaLerp((x + y) * 0.5f);
-    m_DirectionHighlights[1] = AlphaLerp((x - y) * 0.5f);
-    m_DirectionHighlights[2] = AlphaLerp((-y - x) * 0.5f);
-    m_DirectionHighlights[3] = AlphaLerp((y - x) * 0.5f);
+    const float leans[4] = {(x + y) * 0.5f, (x - y) * 0.5f, (-y - x) * 0.5f, (y - x) * 0.5f};
+    for (std::size_t i = 0; i < 4; ++i) {
+        if (engine::Image* mark = m_DirectionHighlights[i].Get()) mark->SetColor(AlphaLerp(leans[i]));
+    }
 }

@@ -6,6 +6,10 @@
 
 #include <vector>
 
+namespace engine {
+class Image;
+}
+
 namespace platform {
 class Joystick;
 }
@@ -14,8 +18,8 @@ class Joystick;
 // down-left, up-left. The marks are white; only their alpha changes.
 class Joystick_Highlights : public engine::Component {
 public:
-    // The marks' colours, in that order, for the window to draw; fewer than four and nothing lights.
-    std::vector<engine::Color> m_DirectionHighlights;
+    // The marks, in that order; with fewer than four nothing lights. A missing mark is skipped.
+    std::vector<engine::Ref<engine::Image>> m_DirectionHighlights;
     engine::Ref<platform::Joystick> m_Joystick;
 
     // White, with alpha i_t clamped to 0..1.

@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/EventSystem.h"
 #include "framework/ads/AdsManager.h"
 #include "framework/analytics/AnalyticsManager.h"
 #include "framework/camera/CameraBehaviour.h"
@@ -18,6 +19,7 @@
 #include "framework/storage/StorageManager.h"
 #include "game/level/GameManager.h"
 #include "game/scene/MainSceneData.h"
+#include "game/ui/StopGapControls.h"
 
 #include <algorithm>
 #include <functional>
@@ -105,4 +107,7 @@ void MainScene::Build(engine::Scene& scene) {
     }
     managers->Reset();
     engine::Log::Info("[MainScene] Managers started in order: {}", started);
+
+    scene.CreateGameObject("EventSystem")->AddComponent<engine::EventSystem>();
+    scene.CreateGameObject("StopGapControls")->AddComponent<StopGapControls>();
 }

@@ -2,6 +2,7 @@
 
 #include "engine/app/HeadlessRunner.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
 #include "platform/joystick/Joystick.h"
 
 #include <gtest/gtest.h>
@@ -17,12 +18,18 @@ class Joystick_HighlightsTest : public testing::Test {
 protected:
     Joystick_HighlightsTest() {
         highlights->m_Joystick = joystick;
-        highlights->m_DirectionHighlights.assign(4, Color(0.2f, 0.3f, 0.4f, 0.5f));
+        for (int i = 0; i < 4; ++i) {
+            auto* mark = runner.scene().CreateGameObject("Mark", &joystick->transform())->AddComponent<engine::Image>();
+            mark->SetColor(Color(0.2f, 0.3f, 0.4f, 0.5f));
+            marks.push_back(mark);
+            highlights->m_DirectionHighlights.emplace_back(mark);
+        }
     }
 
     engine::HeadlessRunner runner;
     platform::Joystick* joystick = runner.scene().CreateGameObject("Joystick")->AddComponent<platform::Joystick>();
     Joystick_Highlights* highlights = joystick->gameObject().AddComponent<Joystick_Highlights>();
+    std::vector<engine::Image*> marks;
 };
 
 struct LeanCase {
@@ -36,7 +43,7 @@ TEST_P(JoystickLean, LightsEachMarkByHowFarTheJoystickLeansTowardIt) {
     joystick->HoldDirection(GetParam().Direction);
     runner.Step(1);
     for (int i = 0; i < 4; ++i) {
-        const Color& mark = highlights->m_DirectionHighlights[static_cast<std::size_t>(i)];
+        const Color& mark = marks[static_cast<std::size_t>(i)]->GetColor();
         EXPECT_EQ(Color(mark.x, mark.y, mark.z, 1), Color(1, 1, 1, 1)) << "mark " << i;
         EXPECT_NEAR(mark.w, GetParam().Alphas[static_cast<std::size_t>(i)], 1e-5f) << "mark " << i;
     }
@@ -59,13 +66,22 @@ TEST_F(Joystick_HighlightsTest, FewerThanFourMarksAreLeftAlone) {
     highlights->m_DirectionHighlights.resize(3);
     joystick->HoldDirection(Vector2(1, 0));
     runner.Step(1);
-    for (const Color& mark : highlights->m_DirectionHighlights) EXPECT_EQ(mark, Color(0.2f, 0.3f, 0.4f, 0.5f));
+    for (const engine::Image* mark : marks) EXPECT_EQ(mark->GetColor(), Color(0.2f, 0.3f, 0.4f, 0.5f));
+}
+
+TEST_F(Joystick_HighlightsTest, AMissingMarkIsSkippedAndTheOthersStillLight) {
+    runner.scene().Destroy(&marks[1]->gameObject());
+    runner.scene().FlushDestroyed();
+    joystick->HoldDirection(Vector2(1, 0));
+    runner.Step(1);
+    EXPECT_EQ(marks[0]->GetColor(), Color(1, 1, 1, 0.5f));
+    EXPECT_EQ(marks[3]->GetColor(), Color(1, 1, 1, 0));
 }
 
 TEST_F(Joystick_HighlightsTest, WithoutAJoystickTheMarksAreLeftAlone) {
     highlights->m_Joystick = nullptr;
     runner.Step(1);
-    for (const Color& mark : highlights->m_DirectionHighlights) EXPECT_EQ(mark, Color(0.2f, 0.3f, 0.4f, 0.5f));
+    for (const engine::Image* mark : marks) EXPECT_EQ(mark->GetColor(), Color(0.2f, 0.3f, 0.4f, 0.5f));
 }
 
 }  // namespace

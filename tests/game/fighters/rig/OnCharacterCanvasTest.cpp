@@ -1,6 +1,12 @@
 #include "RigWorld.h"
 
+#include "engine/app/Application.h"
 #include "engine/render/Camera.h"
+#include "engine/render/UIDrawList.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIDrawListBuilder.h"
 #include "game/fighters/OnCharacterCanvas.h"
 
 namespace rig_tests {
@@ -43,6 +49,44 @@ TEST_F(OnCharacterCanvasTest, KeepsItsTextAndColour) {
     EXPECT_EQ(label.Text(), "42");
     EXPECT_EQ(label.CircleColor(), engine::Color(0.2f, 0.4f, 0.6f, 1.0f));
     EXPECT_EQ(label.ArrowColor(), engine::Color(0.2f, 0.4f, 0.6f, 1.0f));
+}
+
+// In a window the label shows as UI where the camera sees it; headless it builds nothing.
+TEST_F(OnCharacterCanvasTest, InAWindowItIsDrawnAsUIWhereTheCameraSeesIt) {
+    GameObject* eye = scene().CreateGameObject("Camera");
+    auto* camera = eye->AddComponent<engine::Camera>();
+    eye->transform().SetPosition(Vector3(0.0f, 10.0f, -10.0f));
+    eye->transform().LookAt(Vector3(0.0f));
+    OnCharacterCanvas& label = Label(Vector3(1.5f, 2.0f, 0.5f));
+    label.UpdateText("22");
+    label.UpdateColor({0.92f, 0.34f, 0.34f, 1.0f});
+    m_Runner.Step(1);
+    EXPECT_EQ(label.LabelObject(), nullptr);
+
+    engine::Application::SetHeadless(false);
+    m_Runner.Step(1);
+    engine::Application::SetHeadless(true);
+    GameObject* ui = label.LabelObject();
+    ASSERT_NE(ui, nullptr);
+    EXPECT_EQ(ui->transform().Parent()->gameObject().Name(), OnCharacterCanvas::k_CanvasName);
+    const auto corners = ui->GetComponent<engine::RectTransform>()->GetWorldCorners();
+    const Vector3 screen = camera->WorldToScreenPoint(Vector3(1.5f, 2.0f, 0.5f));
+    EXPECT_NEAR((corners[0].x + corners[2].x) * 0.5f, screen.x, 0.05f);
+    EXPECT_NEAR((corners[0].y + corners[2].y) * 0.5f, screen.y, 0.05f);
+    EXPECT_EQ(ui->GetComponentInChildren<engine::Text>()->GetText(), "22");
+
+    // Its circle, arrow and text reach the draw list in the fighter's colour.
+    engine::UIDrawList list;
+    engine::BuildUIDrawList(scene(), list);
+    int coloured = 0;
+    for (const engine::UIVertex& v : list.Vertices) coloured += v.Tint == engine::Color(0.92f, 0.34f, 0.34f, 1.0f);
+    EXPECT_EQ(coloured, 12);  // two quads: the circle and the arrow
+    EXPECT_GT(list.Vertices.size(), 12u);
+
+    // A fighter put away shows no label.
+    label.gameObject().SetActive(false);
+    engine::BuildUIDrawList(scene(), list);
+    EXPECT_TRUE(list.Vertices.empty());
 }
 
 }  // namespace

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/PointerHandlers.h"
+
+namespace engine {
+class Image;
+class RectTransform;
+}  // namespace engine
+
+namespace platform {
+
+class Joystick;
+
+// Puts a Joystick on the screen: its object's rectangle is the touch area (it needs a graphic
+// that is a raycast target, clear or not), the first finger that lands there works the joystick,
+// and the Base and Handle images are moved to where the joystick says. The base's rest place and
+// size are the Rest rectangle's (a child of the area laid out like any other), so the joystick's
+// RestCenter and Radius follow the screen's size. While released, a floating or dynamic
+// joystick's drawing dims to RestAlpha at its rest place.
+class OnScreenJoystick : public engine::Component,
+                         public engine::IPointerDownHandler,
+                         public engine::IPointerUpHandler,
+                         public engine::IInitializePotentialDragHandler,
+                         public engine::IDragHandler {
+public:
+    engine::Ref<Joystick> m_Joystick;
+    engine::Ref<engine::RectTransform> m_Rest;
+    engine::Ref<engine::Image> m_Base;
+    engine::Ref<engine::Image> m_Handle;
+    // Drawn at the dead zone's edge when the joystick has one.
+    engine::Ref<engine::Image> m_DeadZone;
+    float RestAlpha = 0.5f;
+
+    void OnPointerDown(const engine::PointerEventData& eventData) override;
+    void OnPointerUp(const engine::PointerEventData& eventData) override;
+    void OnInitializePotentialDrag(engine::PointerEventData& eventData) override;
+    void OnDrag(const engine::PointerEventData& eventData) override;
+
+    // Takes the rest place and radius from the layout, and moves the drawing to the joystick.
+    void Refresh();
+
+protected:
+    void OnDisable() override;
+    void LateUpdate() override;
+    const char* TypeLabel() const override { return "OnScreenJoystick"; }
+
+private:
+    // Places an image's centre at a screen point, its size a diameter in screen pixels.
+    void Place(engine::Image* image, const engine::Vector2& screenPoint, float diameter, float alpha) const;
+
+    int m_PointerId = -1;  // the finger working the joystick; -1 while none
+};
+
+}  // namespace platform
