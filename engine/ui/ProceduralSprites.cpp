@@ -145,12 +145,13 @@ void ProceduralSprites::Draw(UIAtlas& atlas) {
 
     Paint(atlas, "JoystickBase", kSize * 2, [](Vector2 p) {
         const Vector2 centre(128.0f);
-        Color out = Color(1.0f, 1.0f, 1.0f, 0.22f * Coverage(Circle(p, centre, 124.0f)));
-        return Over(out, Color(1.0f, 1.0f, 1.0f, 0.85f * Coverage(Ring(p, centre, 118.0f, 9.0f))));
+        // A dark see-through disc with a white rim reads on the light floor and on the sky.
+        Color out = Hex(0x1A1A2E, 0.28f * Coverage(Circle(p, centre, 124.0f)));
+        return Over(out, Color(1.0f, 1.0f, 1.0f, 0.9f * Coverage(Ring(p, centre, 118.0f, 9.0f))));
     });
     Paint(atlas, "JoystickHandle", kSize, [c](Vector2 p) {
         Color out = Color(1.0f, 1.0f, 1.0f, Coverage(Circle(p, c, 60.0f)));
-        return Over(out, Color(0.85f, 0.87f, 0.92f, Coverage(Ring(p, c, 50.0f, 6.0f))));
+        return Over(out, Color(0.8f, 0.8f, 0.8f, Coverage(Ring(p, c, 56.0f, 7.0f))));
     });
     // Points up; the joystick turns it toward each of its directions.
     Paint(atlas, "JoystickArrow", 64, White([](Vector2 p) { return Triangle(p, {32, 10}, {56, 50}, {8, 50}) - 3.0f; }));

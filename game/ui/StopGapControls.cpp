@@ -30,6 +30,7 @@ constexpr float k_JoystickRestHeight = 360.0f;
 constexpr float k_JoystickDiameter = 320.0f;
 constexpr float k_ActionButtonSize = 230.0f;
 const Color k_ActionButtonColor{0.9215686f, 0.3411765f, 0.3411765f, 1.0f};  // #EB5757
+const Color k_HandleColor{0.1843137f, 0.5019608f, 0.9294118f, 1.0f};       // the player's blue, #2F80ED
 }  // namespace
 
 engine::RectTransform* StopGapControls::AddRect(const std::string& i_Name, engine::GameObject& i_Parent) {
@@ -100,24 +101,26 @@ void StopGapControls::BuildJoystick(engine::GameObject& i_Canvas) {
     deadZone->SetColor(Color(1, 1, 1, 0.6f));
     view->m_DeadZone = deadZone;
 
-    // Four marks round the base, toward up-right, down-right, down-left and up-left.
+    engine::Image* handle = AddImage("JoystickHandle", areaObject, "JoystickHandle");
+    handle->SetColor(k_HandleColor);
+    view->m_Handle = handle;
+
+    // Four marks on the handle, toward up-right, down-right, down-left and up-left.
     auto* highlights = areaObject.AddComponent<Joystick_Highlights>();
     highlights->m_Joystick = joystick;
     const float turns[4] = {-45.0f, -135.0f, 135.0f, 45.0f};
     for (int i = 0; i < 4; ++i) {
-        engine::Image* mark = AddImage("JoystickHighlight" + std::to_string(i), base->gameObject(), "JoystickArrow");
+        engine::Image* mark = AddImage("JoystickHighlight" + std::to_string(i), handle->gameObject(), "JoystickArrow");
         const float radians = (90.0f + turns[i]) * engine::kDeg2Rad;
-        const Vector2 at = Vector2(0.5f) + Vector2(std::cos(radians), std::sin(radians)) * 0.36f;
+        const Vector2 at = Vector2(0.5f) + Vector2(std::cos(radians), std::sin(radians)) * 0.3f;
         engine::RectTransform* rect = mark->rectTransform();
         rect->SetAnchors(at, at);
-        rect->SetSizeDelta(Vector2(52.0f));
+        rect->SetSizeDelta(Vector2(40.0f));
         rect->SetAnchoredPosition({0, 0});
         rect->transform().SetLocalEulerAngles({0, 0, turns[i]});
         mark->SetColor(Joystick_Highlights::AlphaLerp(0.0f));
         highlights->m_DirectionHighlights.emplace_back(mark);
     }
-    engine::Image* handle = AddImage("JoystickHandle", areaObject, "JoystickHandle");
-    view->m_Handle = handle;
     view->Refresh();
 }
 
