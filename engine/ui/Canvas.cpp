@@ -31,12 +31,20 @@ float Canvas::ScaleFactor() const {
 void Canvas::Awake() {
     m_Rect = gameObject().GetComponent<RectTransform>();
     if (!m_Rect) m_Rect = gameObject().AddComponent<RectTransform>();
-    Refresh();
+    ForceRefresh();
 }
 
 void Canvas::Refresh() {
+    const Vector2 screen(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()));
+    if (screen == m_LaidOutScreen && ScaleFactor() == m_LaidOutScale) return;
+    ForceRefresh();
+}
+
+void Canvas::ForceRefresh() {
     const float scale = ScaleFactor();
     const Vector2 screen(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()));
+    m_LaidOutScreen = screen;
+    m_LaidOutScale = scale;
     Transform& t = transform();
     t.SetRotation(math::Identity());
     t.SetLocalScale(Vector3(scale, scale, 1.0f));

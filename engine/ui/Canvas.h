@@ -26,8 +26,11 @@ public:
     RectTransform& rectTransform() const;
     float ScaleFactor() const;
 
-    // Fits the rectangle to the screen as it is now, and lays out everything below.
+    // Fits the rectangle to the screen as it is now, and lays out everything below, when the
+    // screen or the scale changed since the last time (rectangles lay themselves out when set).
     void Refresh();
+    // The same, whether or not anything changed.
+    void ForceRefresh();
 
     // The enabled canvases of a scene, in drawing order (bottom first).
     static std::vector<Canvas*> ActiveCanvases(const Scene& scene);
@@ -40,6 +43,8 @@ protected:
 
 private:
     RectTransform* m_Rect = nullptr;
+    Vector2 m_LaidOutScreen{0.0f};
+    float m_LaidOutScale = 0.0f;
 };
 
 }  // namespace engine

@@ -96,8 +96,10 @@ const PointerEventData* EventSystem::FindPointerData(int pointerId) const {
 }
 
 void EventSystem::Update() {
-    for (Canvas* canvas : Canvas::ActiveCanvases(scene())) canvas->Refresh();
     const Input& input = Input::Of(scene());
+    // With no finger down and none being followed there is nothing to hit test.
+    if (input.PointerCount() == 0 && m_Pointers.empty()) return;
+    for (Canvas* canvas : Canvas::ActiveCanvases(scene())) canvas->Refresh();
     for (auto& [id, data] : m_Pointers) {
         const Pointer* pointer = input.FindPointer(id);
         // Gone without a release this system saw (the system was off, or input was reset).

@@ -1,5 +1,6 @@
 #include "game/ui/StopGapControls.h"
 
+#include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -40,7 +41,8 @@ engine::RectTransform* StopGapControls::AddRect(const std::string& i_Name, engin
 
 engine::Image* StopGapControls::AddImage(const std::string& i_Name, engine::GameObject& i_Parent, const char* i_Sprite) {
     auto* image = AddRect(i_Name, i_Parent)->gameObject().AddComponent<engine::Image>();
-    if (i_Sprite) image->SetSprite(engine::UIAtlas::Main().FindSprite(i_Sprite));
+    // Headless nothing is drawn: the atlas need not be painted for it.
+    if (i_Sprite && !engine::Application::IsHeadless()) image->SetSprite(engine::UIAtlas::Main().FindSprite(i_Sprite));
     image->SetRaycastTarget(false);
     return image;
 }
@@ -157,24 +159,34 @@ void StopGapControls::Update() {
     engine::Text* title = m_Title.Get();
     engine::Text* hint = m_Hint.Get();
     if (!title || !hint) return;
-    title->SetText(state == eGameState::Playing ? "" : "Level " + std::to_string(CopperleafSDK::StorageManager::CurrentLevel() + 1));
+    if (state == eGameState::Idle) {
+        // A slow pulse, so the screen shows that it waits.
+        const float pulse = 0.75f + 0.25f * std::sin(engine::Time::UnscaledTime() * 4.0f);
+        hint->SetColor(Color(1, 1, 1, pulse));
+    }
+    // The stored level changes only with the state, and reading it is a trip to the store.
+    if (state == m_ShownState) return;
+    m_ShownState = state;
+    const int level = CopperleafSDK::StorageManager::CurrentLevel();
+    const std::string levelTitle = "Level " + std::to_string(level + 1);
     switch (state) {
-        case eGameState::Idle: {
+        case eGameState::Idle:
+            title->SetText(levelTitle);
             hint->SetText("Tap to play");
-            // A slow pulse, so the screen shows that it waits.
-            const float pulse = 0.75f + 0.25f * std::sin(engine::Time::UnscaledTime() * 4.0f);
-            hint->SetColor(Color(1, 1, 1, pulse));
             break;
-        }
         case eGameState::Completed:
             title->SetText("Level completed");
             hint->SetText("");
             break;
         case eGameState::GamePreOver:
         case eGameState::GameOver:
+            title->SetText(levelTitle);
             hint->SetText("Try again");
             hint->SetColor(Color(1, 1, 1, 1));
             break;
-        default: hint->SetText(""); break;
+        default:
+            title->SetText("");
+            hint->SetText("");
+            break;
     }
 }

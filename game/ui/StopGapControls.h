@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "framework/flow/eGameState.h"
 
 #include <string>
 
@@ -49,4 +50,6 @@ private:
     engine::Ref<StopGapActionButton> m_ActionButton;
     engine::Ref<engine::Text> m_Title;
     engine::Ref<engine::Text> m_Hint;
+    // The state the texts show, so they change only when the game's state does.
+    CopperleafSDK::eGameState m_ShownState = CopperleafSDK::eGameState::IsReloading;
 };

@@ -1,6 +1,8 @@
 #include "platform/joystick/OnScreenJoystick.h"
 
+#include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
@@ -48,9 +50,13 @@ void OnScreenJoystick::Refresh() {
     Joystick* joystick = m_Joystick.Get();
     const engine::RectTransform* rest = m_Rest.Get();
     if (!joystick || !rest) return;
+    // The screen may have changed size since the canvas last laid out.
+    if (engine::Canvas* canvas = gameObject().GetComponentInParent<engine::Canvas>()) canvas->Refresh();
     const auto corners = rest->GetWorldCorners();
     joystick->RestCenter = engine::Vector2((corners[0] + corners[2]) * 0.5f);
     joystick->Radius = (corners[2].x - corners[0].x) * 0.5f;
+    // Only a window shows the drawing.
+    if (engine::Application::IsHeadless()) return;
 
     const bool held = joystick->IsPointerDown();
     const float alpha = held || joystick->Type == JoystickType::Fixed ? 1.0f : RestAlpha;

@@ -19,7 +19,8 @@ class Joystick;
 // and the Base and Handle images are moved to where the joystick says. The base's rest place and
 // size are the Rest rectangle's (a child of the area laid out like any other), so the joystick's
 // RestCenter and Radius follow the screen's size. While released, a floating or dynamic
-// joystick's drawing dims to RestAlpha at its rest place.
+// joystick's drawing dims to RestAlpha at its rest place. Headless only the joystick's rest place
+// and radius are kept up to date: nothing is drawn.
 class OnScreenJoystick : public engine::Component,
                          public engine::IPointerDownHandler,
                          public engine::IPointerUpHandler,

@@ -1,5 +1,6 @@
 #include "platform/joystick/OnScreenJoystick.h"
 
+#include "engine/app/Application.h"
 #include "engine/app/HeadlessRunner.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
@@ -34,6 +35,7 @@ protected:
 
     void SetUp() override {
         engine::Screen::Reset();
+        engine::Application::SetHeadless(false);  // the drawing follows only where it is shown
         scene.CreateGameObject("EventSystem")->AddComponent<engine::EventSystem>();
         auto* canvas = scene.CreateGameObject("Canvas")->AddComponent<engine::Canvas>();
         engine::RectTransform* area = Rect("Area", canvas->gameObject());
@@ -55,7 +57,10 @@ protected:
         view->m_Base = base;
         view->m_Handle = handle;
     }
-    void TearDown() override { engine::Screen::Reset(); }
+    void TearDown() override {
+        engine::Application::SetHeadless(true);
+        engine::Screen::Reset();
+    }
 
     static Vector2 Centre(const engine::Image& image) {
         const auto corners = image.rectTransform()->GetWorldCorners();
