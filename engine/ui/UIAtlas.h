@@ -49,6 +49,8 @@ public:
     std::uint8_t* Pixel(int x, int y);
     // Copies RGBA rows (width * 4 bytes each, top first) into a region, and marks the change.
     void Write(const Region& region, const std::uint8_t* rgba);
+    // Copies RGBA rows into a sprite's region (a thumbnail drawn again), and marks the change.
+    void Write(const Sprite& sprite, const std::uint8_t* rgba) { Write(Region{sprite.X, sprite.Y, sprite.Width, sprite.Height}, rgba); }
     // Tells the renderer to upload the picture again.
     void MarkChanged() { ++m_Image.Version; }
 

@@ -2,7 +2,9 @@
 
 #include "UIWorld.h"
 #include "engine/render/UIDrawList.h"
+#include "engine/core/Log.h"
 #include "engine/ui/Font.h"
+#include "engine/ui/UIAtlas.h"
 
 #include <string>
 #include <vector>
@@ -63,6 +65,19 @@ TEST(FontTest, LinesBreakBetweenWordsAtTheWidthAndAtLineBreaks) {
             }
         }
     }
+}
+
+TEST(FontTest, AFontThatCannotBeReadSaysSoAndStillLaysTextOut) {
+    engine::LogCapture log;
+    engine::UIAtlas atlas;
+    Font font;
+    EXPECT_FALSE(font.Load("no-such-folder/DejaVuSans-Bold.ttf", atlas));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Font: cannot read a TrueType font from no-such-folder/DejaVuSans-Bold.ttf"));
+    EXPECT_FALSE(font.Loaded());
+    // Every glyph half an em: layout goes on without the face.
+    EXPECT_FLOAT_EQ(font.MeasureWidth("abcd", 40.0f), 80.0f);
+    EXPECT_EQ(LineTexts("tap to play", font.BreakLines("tap to play", 40.0f, 130.0f)),
+              (std::vector<std::string>{"tap to", "play"}));
 }
 
 TEST(FontTest, BrokenUtf8ReadsAsReplacementCharacters) {
