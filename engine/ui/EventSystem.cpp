@@ -96,6 +96,8 @@ const PointerEventData* EventSystem::FindPointerData(int pointerId) const {
 }
 
 void EventSystem::Update() {
+    // A second event system in the scene would deliver every event twice: only the first works.
+    if (Current(scene()) != this) return;
     const Input& input = Input::Of(scene());
     // With no finger down and none being followed there is nothing to hit test.
     if (input.PointerCount() == 0 && m_Pointers.empty()) return;

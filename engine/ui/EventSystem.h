@@ -28,7 +28,7 @@ public:
 
     float PixelDragThreshold = 10.0f;
 
-    // The first enabled event system of the scene; none without one.
+    // The first enabled event system of the scene, the one that routes; none without one.
     static EventSystem* Current(const Scene& scene);
 
     // The raycast targets under a screen point (pixels from the bottom-left), topmost first.

@@ -131,8 +131,8 @@ void ProceduralSprites::Draw(UIAtlas& atlas) {
     Paint(atlas, "Cart", kSize, White([](Vector2 p) {
         float d = Segment(p, {8, 26}, {26, 26}, 6.0f);                       // handle
         d = Union(d, Segment(p, {26, 26}, {40, 84}, 6.0f));                  // back
-        d = Union(d, Triangle(p, {30, 38}, {120, 38}, {106, 78}) - 4.0f);    // basket
-        d = Union(d, Box(p, {72, 64}, {36, 14}, 4.0f));
+        d = Union(d, Triangle(p, {28, 34}, {120, 34}, {104, 80}) - 4.0f);    // basket
+        d = Union(d, Box(p, {70, 62}, {38, 19}, 4.0f));
         d = Union(d, Segment(p, {40, 84}, {104, 84}, 5.0f));                 // base
         d = Union(d, Circle(p, {50, 106}, 11.0f));
         d = Union(d, Circle(p, {98, 106}, 11.0f));

@@ -108,17 +108,24 @@ TEST_F(EventSystemTest, ATapOnAButtonClicksOnceAndOnlyWhenInteractable) {
     Release();
     EXPECT_EQ(g_Clicks, 1);
 
+    // A second event system in the scene changes nothing: one tap, one click.
+    auto* second = scene.CreateGameObject("Another EventSystem")->AddComponent<engine::EventSystem>();
+    Press({540, 960});
+    Release();
+    EXPECT_EQ(g_Clicks, 2);
+    scene.Destroy(&second->gameObject());
+
     // A press and a release within one frame still click.
     input.PressPointer(0, {540, 960});
     input.ReleasePointer(0);
     runner.Step();
-    EXPECT_EQ(g_Clicks, 2);
+    EXPECT_EQ(g_Clicks, 3);
 
     button->SetInteractable(false);
     EXPECT_EQ(button->TargetGraphic()->StateTint(), button->Colors.DisabledColor);
     Press({540, 960});
     Release();
-    EXPECT_EQ(g_Clicks, 2);
+    EXPECT_EQ(g_Clicks, 3);
 
     // A group above that turns input off disables the button too.
     button->SetInteractable(true);
@@ -127,7 +134,7 @@ TEST_F(EventSystemTest, ATapOnAButtonClicksOnceAndOnlyWhenInteractable) {
     EXPECT_EQ(button->CurrentState(), engine::Button::State::Disabled);
     Press({540, 960});
     Release();
-    EXPECT_EQ(g_Clicks, 2);
+    EXPECT_EQ(g_Clicks, 3);
 }
 
 TEST_F(EventSystemTest, ADragStartingOnAPlainButtonGoesToTheSurfaceBelowIt) {
