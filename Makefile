@@ -1,5 +1,5 @@
 # Front door: `make play` to play, `make test` to run every test.
-.PHONY: play test sim bench deps build-dev build-release clean
+.PHONY: play test sim bench screenshot stats deps build-dev build-release clean
 
 ARGS ?=
 
@@ -27,6 +27,19 @@ test: build-dev
 
 sim: build-release
 	rm -rf build/sim-data && build/release/brawl --data-dir build/sim-data sim --levels 200 --seed 1 --autopilot --json $(ARGS)
+
+# The README's picture of a level in play, taken by the game's own screenshot mode.
+XVFB = $(if $(DISPLAY),,xvfb-run -a -s "-screen 0 1280x1024x24")
+screenshot: build-release
+	rm -rf build/screenshot-data
+	$(XVFB) build/release/brawl --data-dir build/screenshot-data play --autopilot --size 540x960 \
+		--screenshot docs/screenshot.png --after 2
+
+# The README's frame-time figures: 540x960, the autopilot playing a four-fighter level (the sixth).
+stats: build-release
+	rm -rf build/stats-data
+	build/release/brawl --data-dir build/stats-data prefs set CurrentLevel 5
+	$(XVFB) build/release/brawl --data-dir build/stats-data play --autopilot --size 540x960 --seconds 10 --stats
 
 bench: build-release
 	@for b in build/release/bench_*; do [ -x "$$b" ] && "$$b" || true; done

@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace engine {
 
@@ -14,10 +15,25 @@ constexpr int kPhoneHeight = 16;
 // Video stays started once a window has opened: stopping it would unload the GL driver with
 // allocations of its own still held.
 bool StartVideo(std::string& error) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
-    error = SDL_GetError();
-    if (error.empty()) error = "SDL could not start its video";
-    return false;
+#if defined(__linux__)
+    // Probing for a display without one prints the libraries' own complaints; ask first.
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+        error = "no display: neither DISPLAY nor WAYLAND_DISPLAY is set";
+        return false;
+    }
+#endif
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error = SDL_GetError();
+        if (error.empty()) error = "SDL could not start its video";
+        return false;
+    }
+    // Drivers that draw nowhere a person can see are no display.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (driver.empty() || driver == "offscreen" || driver == "dummy") {
+        error = "no display";
+        return false;
+    }
+    return true;
 }
 
 void DefaultSize(int& width, int& height) {

@@ -2,11 +2,12 @@
 
 #include "framework/core/CameraShakeData.h"
 #include "framework/services/SlowMoData.h"
+#include "framework/services/eSounds.h"
 #include "platform/haptics/HapticTypes.h"
 
 namespace CopperleafSDK {
 
-// What one moment does: any mix of a camera shake, a vibration and a slow motion.
+// What one moment does: any mix of a camera shake, a vibration, a slow motion and a sound.
 struct JuiceData {
     bool DoShake = false;
     CameraShakeData ShakeData;
@@ -14,6 +15,8 @@ struct JuiceData {
     platform::HapticTypes HapticType = platform::HapticTypes::Selection;
     bool DoSlowMo = false;
     CopperleafSDK::SlowMoData SlowMoData;
+    bool DoSound = false;
+    eSounds Sound{};
 
     template <class V>
     void Visit(V& v) {
@@ -23,6 +26,8 @@ struct JuiceData {
         v("HapticType", HapticType);
         v("DoSlowMo", DoSlowMo);
         v("SlowMoData", SlowMoData);
+        v("DoSound", DoSound);
+        v("Sound", Sound);
     }
 };
 

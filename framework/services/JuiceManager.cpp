@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "framework/camera/CameraBehaviour.h"
 #include "framework/services/HapticManager.h"
+#include "framework/services/SoundManager.h"
 
 #include <algorithm>
 
@@ -15,6 +16,7 @@ void JuiceManager::JuiceIt(eJuice i_JuiceEvent) {
     if (m_DummyJuice.DoHaptics) {
         if (HapticManager* haptics = HapticManager::Instance()) haptics->Haptic(m_DummyJuice.HapticType, false, true);
     }
+    if (m_DummyJuice.DoSound && !SoundManager::IsInstanceNull()) SoundManager::Instance()->PlaySoundFX(m_DummyJuice.Sound);
     if (m_DummyJuice.DoShake) {
         if (CameraBehaviour* camera = CameraBehaviour::Instance()) camera->DoShakeRoutine(m_DummyJuice.ShakeData);
     }

@@ -19,6 +19,21 @@ void SoundManagerBase::PlaySoundFX(eSounds i_Sound) {
     source->PlayOneShot(sound->AudioClip, sound->Volume);
 }
 
+void SoundManagerBase::OnEnable() {
+    m_LastMoney = StorageManager::PlayerMoney();
+    StorageManager::OnMoneyAmountChanged.Add(this, &SoundManagerBase::OnMoneyAmountChanged);
+}
+
+void SoundManagerBase::OnDisable() {
+    StorageManager::OnMoneyAmountChanged.Remove(this, &SoundManagerBase::OnMoneyAmountChanged);
+    Singleton::OnDisable();
+}
+
+void SoundManagerBase::OnMoneyAmountChanged(int i_Money) {
+    if (i_Money > m_LastMoney) PlaySoundFX(k_CoinSound);
+    m_LastMoney = i_Money;
+}
+
 void SoundManagerBase::PlayMusic(const engine::AudioClip& i_Clip) {
     if (engine::AudioSource* source = MusicSource.Get()) source->SetClip(i_Clip);
     PlayMusic();

@@ -10,9 +10,14 @@ namespace CopperleafSDK {
 
 class SoundManager;
 
-// Plays the configured sound effects, while the player has them switched on, and music.
+// Plays the configured sound effects, while the player has them switched on, and music. Besides
+// the moments that name a sound, it plays the pick-up sound when the player takes a dumbbell and
+// the coin sound whenever the money grows.
 class SoundManagerBase : public Singleton<SoundManager> {
 public:
+    static constexpr eSounds k_PickupSound{2};
+    static constexpr eSounds k_CoinSound{6};
+
     engine::Ref<engine::AudioSource> MusicSource;
     engine::Ref<engine::AudioSource> SFXGameAudioSource;
     // Kept for interface sounds; nothing plays on it yet.
@@ -26,6 +31,15 @@ public:
     virtual void PlayMusic();
 
     int ExecutionOrder() const override { return eExecutionOrderBase::SoundManager; }
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void OnMoneyAmountChanged(int i_Money);
+
+    int m_LastMoney = 0;
 };
 
 }  // namespace CopperleafSDK

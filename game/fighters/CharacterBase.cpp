@@ -14,7 +14,9 @@
 #include "engine/render/ParticleEffect.h"
 #include "framework/core/GameConfig.h"
 #include "framework/flow/GameManagerBase.h"
+#include "framework/services/SoundManager.h"
 #include "game/fighters/Character.h"
+#include "game/fighters/Player.h"
 #include "game/fighters/RagdollController.h"
 #include "game/fighters/SkinSetter.h"
 #include "game/fighters/eTags.h"
@@ -321,6 +323,9 @@ void CharacterBase::OnTriggerEnter(engine::Collider& other) {
     if (!pickup.ActiveInHierarchy()) return;
     pickup.SetActive(false);
     ScaleUp();
+    if (dynamic_cast<Player*>(this) && !CopperleafSDK::SoundManager::IsInstanceNull()) {
+        CopperleafSDK::SoundManager::Instance()->PlaySoundFX(CopperleafSDK::SoundManager::k_PickupSound);
+    }
 }
 
 void CharacterBase::OnCollisionEnter(const engine::Collision& collision) {

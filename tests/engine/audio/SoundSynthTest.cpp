@@ -1,0 +1,46 @@
+#include "engine/audio/SoundSynth.h"
+
+#include "engine/assets/JsonBinding.h"
+#include "engine/audio/AudioClipLibrary.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+namespace {
+
+TEST(SoundSynth, EveryGameSoundIsAShortAudibleClipWithinRange) {
+    const auto clips = engine::SoundSynth::GameSounds(22050);
+    std::set<std::string> names;
+    for (const engine::AudioClip& clip : clips) {
+        names.insert(clip.Name());
+        EXPECT_EQ(clip.Frequency(), 22050) << clip.Name();
+        EXPECT_GT(clip.Length(), 0.05f) << clip.Name();
+        EXPECT_LT(clip.Length(), 1.0f) << clip.Name() << " is an effect, not music";
+        float peak = 0.0f;
+        for (int i = 0; i < clip.SampleCount(); ++i) {
+            peak = std::max(peak, std::abs(clip.SampleAt(static_cast<float>(i) / 22050.0f)));
+        }
+        EXPECT_GT(peak, 0.2f) << clip.Name() << " can be heard";
+        EXPECT_LE(peak, 1.0f) << clip.Name() << " does not clip";
+    }
+    EXPECT_EQ(names, (std::set<std::string>{"Punch", "PunchHeavy", "Pickup", "KnockOut", "Win", "Lose", "Coin"}));
+}
+
+TEST(AudioClipLibrary, AClipNamedInAnAssetTakesTheRegisteredSoundOfThatName) {
+    engine::AudioClip read;
+    ASSERT_TRUE(engine::JsonBinding<engine::AudioClip>::Read(engine::Json("Pickup"), read));
+    EXPECT_EQ(read.SampleCount(), 0) << "nothing registered: a name only";
+
+    for (const engine::AudioClip& clip : engine::SoundSynth::GameSounds()) engine::AudioClipLibrary::Register(clip);
+    ASSERT_TRUE(engine::JsonBinding<engine::AudioClip>::Read(engine::Json("Pickup"), read));
+    EXPECT_EQ(read.Name(), "Pickup");
+    EXPECT_GT(read.SampleCount(), 0);
+    ASSERT_TRUE(engine::JsonBinding<engine::AudioClip>::Read(engine::Json("Unknown"), read));
+    EXPECT_EQ(read.SampleCount(), 0);
+    engine::AudioClipLibrary::Clear();
+}
+
+}  // namespace
