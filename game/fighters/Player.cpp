@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Material.h"
 #include "framework/camera/CameraBehaviour.h"
@@ -161,7 +162,26 @@ void Player::actionButtonUp() {
     EndChargingPunch();
 }
 
-void Player::UpdateSelections() { UpdateSkinSelection(); }
+void Player::UpdateSelections() {
+    UpdateSkinSelection();
+    // Out of the shop the fighter faces where it walks again.
+    if (GameState() != eGameState::Paused) {
+        if (::Character* rig = Character.Get()) rig->transform().SetLocalRotation(engine::math::Identity());
+    }
+}
+
+// While the shop shows, the fighter turns slowly in the light so the look is seen all round.
+// Only its rig turns; the body, and so the game, stays as it was.
+void Player::Update() {
+    CharacterBase::Update();
+    if (GameState() != eGameState::Paused || ShopManager::IsInstanceNull()) return;
+    if (!ShopManager::Instance()->gameObject().ActiveInHierarchy()) return;
+    ::Character* rig = Character.Get();
+    if (!rig) return;
+    const float turn = k_ShopTurnSpeed * engine::Time::UnscaledDeltaTime();
+    rig->transform().SetLocalRotation(rig->transform().LocalRotation() *
+                                      engine::math::AngleAxis(turn, engine::Vector3(0.0f, 1.0f, 0.0f)));
+}
 
 void Player::RecieveDamage(int i_Damage, float i_PunchCharge, CharacterBase* i_Source, float i_PushBackStrength) {
     CharacterBase::RecieveDamage(i_Damage, i_PunchCharge, i_Source, i_PushBackStrength);

@@ -50,6 +50,8 @@ public:
     // The shop's selection changed or the shop closed.
     void UpdateSelections();
 
+    static constexpr float k_ShopTurnSpeed = 30.0f;  // degrees per real second
+
     // The floating text of a growth from i_Before to i_After: "+" and the growth in hundredths,
     // halves to even; empty when the fighter did not grow.
     static std::string GrowthText(float i_Before, float i_After);
@@ -58,6 +60,7 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void FixedUpdate() override;
+    void Update() override;
 
 private:
     // Drops the final duel once its opponent is up again, dead or gone, or others are alive.

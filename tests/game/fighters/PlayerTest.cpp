@@ -144,6 +144,21 @@ TEST_F(PlayerShopTest, WhileTheShopIsOpenThePlayerPreviewsTheItemUnderTheCursorA
     EXPECT_EQ(ShownFist(*player), 2);
 }
 
+TEST_F(PlayerShopTest, InTheShopTheFightersLookTurnsSlowlyAndFacesAheadAgainAfter) {
+    GameManager* flow = GameFlow();
+    PlayerProbe* player = MakeFighter<PlayerProbe>("Player");
+    ShopManager* shop = scene().CreateGameObject("Shop")->AddComponent<ShopManager>();
+    const Vector3 facing = player->transform().Forward();
+    flow->PauseGame();
+
+    m_Runner.Step(60);
+    EXPECT_NEAR(Rig(*player).transform().LocalEulerAngles().y, Player::k_ShopTurnSpeed, 1.0f);
+    EXPECT_TRUE(math::Equal(player->transform().Forward(), facing)) << "only the look turns";
+
+    shop->CloseShop();
+    EXPECT_TRUE(math::Equal(Rig(*player).transform().Forward(), player->transform().Forward()));
+}
+
 // The catalogue lost the stored item since the last run: the fighter is not left bare.
 TEST_F(PlayerShopTest, AStoredIndexTheCatalogueNoLongerListsIsWornAsItemZero) {
     engine::PlayerPrefs::SetInt("Outfit", 9);
