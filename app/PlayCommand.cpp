@@ -18,6 +18,7 @@
 #include "framework/input/ScriptedScreenControls.h"
 #include "game/input/Autopilot.h"
 #include "game/scene/MainScene.h"
+#include "game/scene/ShopThumbnails.h"
 
 #include <fmt/format.h>
 
@@ -141,6 +142,8 @@ int RunPlay(const PlayOptions& options, const std::vector<std::string>& settings
     }
     sound.Start(scene);
     MainScene::Build(scene);
+    ShopThumbnails::Render(scene, [&renderer](const engine::Transform& i_Root, const engine::CameraPose& i_Pose, int i_Width,
+                                              int i_Height) { return renderer.RenderToPixels(i_Root, i_Pose, i_Width, i_Height); });
     if (options.Autopilot) {
         engine::Input::Of(scene).AdoptSource(
             std::make_unique<Autopilot>(scene, std::make_unique<CopperleafSDK::ScriptedScreenControls>()));
