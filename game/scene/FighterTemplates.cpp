@@ -454,6 +454,8 @@ void BuildFighter(GameObject& i_Root) {
     GameObject* model = scene.CreateGameObject("Model", &rigObject->transform());
     auto* animator =
         model->AddComponent<engine::Animator>(engine::AnimatorControllerLibrary::Get(FT::k_ControllerAsset));
+    // The punches' timing comes from the clips; the bones' poses only show.
+    animator->SetPosesHeadless(false);
     auto* listener = model->AddComponent<AnimatorEventListner>();
     listener->m_Character = fighter;
     auto* ragdoll = model->AddComponent<RagdollController>();

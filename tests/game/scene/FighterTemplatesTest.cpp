@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/animation/SkinnedBody.h"
+#include "engine/app/Application.h"
 #include "engine/core/Templates.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Collider.h"
@@ -239,7 +240,19 @@ TEST_F(FighterLooksTest, BothPunchStatesPlayAtPunchSpeedAndSendStartImpactEnd) {
     }
 }
 
-TEST_F(FighterLooksTest, TheControllerSwingsTheRigsArms) {
+// Headless the clips still time the punches (see above) but leave the bones where they are.
+TEST_F(FighterLooksTest, HeadlessTheBonesStayPut) {
+    Ground();
+    CharacterBase& fighter = Fighter();
+    const engine::Transform& model = fighter.m_CharacterAnimator->transform();
+    const Vector3 fist = model.FindDeep(FighterTemplates::k_FistR)->Position();
+    fighter.Animate(eAnimator::PunchR);
+    m_Runner.RunSeconds(0.25f);
+    EXPECT_EQ(model.FindDeep(FighterTemplates::k_FistR)->Position(), fist);
+}
+
+TEST_F(FighterLooksTest, WithAWindowTheControllerSwingsTheRigsArms) {
+    engine::Application::SetHeadless(false);
     Ground();
     CharacterBase& fighter = Fighter();
     const engine::Transform& model = fighter.m_CharacterAnimator->transform();

@@ -23,7 +23,6 @@ protected:
         m_Ragdoll = m_Fighter->m_Ragdoll.Get();
         m_Runner.Step(5);
     }
-    ~RagdollControllerTest() override { engine::Application::SetHeadless(true); }
 
     engine::Transform& Model() { return m_Ragdoll->transform(); }
     engine::Transform& RigNode() { return Rig(*m_Fighter).transform(); }
@@ -213,7 +212,9 @@ TEST_F(RagdollControllerTest, WithAWindowTheBonesFlopAroundTheCoreWhichFliesAsIt
         }
         path.resize(80);
         *o_Bones = BonePositions();
-        if (i_Headless) EXPECT_EQ(*o_Bones, before) << "headless, nothing moves the bones";
+        if (i_Headless) {
+            EXPECT_EQ(*o_Bones, before) << "headless, nothing moves the bones";
+        }
         return path;
     };
     std::vector<Vector3> shown;
