@@ -60,8 +60,6 @@ struct PhysicsWorld::Library {
 
     Library() {
         World.getPairCache()->setOverlapFilterCallback(&Filter);
-        // Twice the library's iterations: ragdoll joints stay tight under a hard fling.
-        World.getSolverInfo().m_numIterations = 20;
         World.setGravity(bullet::ToBullet(Physics::Gravity()));
         // Only what is awake can have moved; whatever code moves updates its own box at once.
         World.setForceUpdateAllAabbs(false);
@@ -313,6 +311,9 @@ void PhysicsWorld::FixedStep(float stepSeconds) {
     Prepare(true);
     const Vector3 gravity = Physics::Gravity();
     m_Library->World.setGravity(bullet::ToBullet(gravity));
+    // Chains of jointed bodies stay tight under a hard fling with twice the library's iterations;
+    // contacts alone settle with its own count, at half the cost.
+    m_Library->World.getSolverInfo().m_numIterations = m_Joints.empty() ? 10 : 20;
     for (const auto& body : m_Bodies) body->BeginStep(stepSeconds, gravity);
     // No sub-steps and no interpolation: exactly one step of this length.
     m_Library->World.stepSimulation(stepSeconds, 0, stepSeconds);

@@ -47,7 +47,7 @@ public:
     // The core: a ball at the hips. Its mass sets how far a fling carries a fighter, its drag how
     // soon a slide stops.
     static constexpr float k_CoreRadius = 0.3f;
-    static constexpr float k_CoreMass = 6.0f;
+    static constexpr float k_CoreMass = 15.0f;
     static constexpr float k_CoreDrag = 0.3f;
 
     // Registers both templates with engine::Templates. The cores stop colliding with the upright

@@ -62,7 +62,7 @@ TEST_F(RagdollControllerTest, OnThenOffReturnsModelAndCoreUnderTheirFighterAtThe
     m_Ragdoll->Ragdoll(true);
     EXPECT_EQ(Model().Parent(), nullptr) << "without a level the ragdoll hangs at the scene root";
     EXPECT_EQ(Core().transform().Parent(), nullptr);
-    m_Ragdoll->ApplyForce(Vector3(0.0f, 20.0f, 30.0f), engine::ForceMode::Impulse);
+    m_Ragdoll->ApplyForce(Vector3(0.0f, 3.0f, 4.0f) * FighterTemplates::k_CoreMass, engine::ForceMode::Impulse);
     m_Runner.RunSeconds(0.5f);
     EXPECT_NE(Bone(FighterTemplates::k_LowerArmR).LocalPosition(), elbowRest);
 
@@ -109,7 +109,7 @@ TEST_F(RagdollControllerTest, ApplyingAnImpulseSwitchesTheRagdollOnAndFlingsTheC
 }
 
 TEST_F(RagdollControllerTest, AFlungCoreFliesAndFallsThenSleepsWhereItCameToRest) {
-    m_Ragdoll->ApplyForce(Vector3(0.0f, 60.0f, 30.0f), engine::ForceMode::Impulse);
+    m_Ragdoll->ApplyForce(Vector3(0.0f, 6.0f, 3.0f) * FighterTemplates::k_CoreMass, engine::ForceMode::Impulse);
     float highest = Core().Position().y;
     for (int frame = 0; frame < 60; frame += 3) {  // the flight: two physics steps or more a turn
         const Vector3 before = Core().Position();
@@ -127,7 +127,7 @@ TEST_F(RagdollControllerTest, AFlungCoreFliesAndFallsThenSleepsWhereItCameToRest
     m_Runner.RunSeconds(1.0f);
     EXPECT_EQ(Core().Position(), rested);
 
-    m_Ragdoll->ApplyForce(Vector3(0.0f, 30.0f, 0.0f), engine::ForceMode::Impulse);
+    m_Ragdoll->ApplyForce(Vector3(0.0f, 3.0f, 0.0f) * FighterTemplates::k_CoreMass, engine::ForceMode::Impulse);
     m_Runner.Step(2);
     EXPECT_GT(Core().Velocity().y, 1.0f) << "a sleeping core flies again when hit";
 }
@@ -187,7 +187,7 @@ TEST_F(RagdollControllerTest, AFighterThatDiedFallingComesBackWholeAtItsReset) {
     m_Runner.Step(2);
     EXPECT_NEAR(glm::distance(Bone(FighterTemplates::k_Hips).Position(), Vector3(2.0f, 0.95f, 0.0f)), 0.0f, 1e-3f)
         << "the bones stand on the fighter again";
-    m_Ragdoll->ApplyForce(Vector3(0.0f, 30.0f, 0.0f), engine::ForceMode::Impulse);
+    m_Ragdoll->ApplyForce(Vector3(0.0f, 3.0f, 0.0f) * FighterTemplates::k_CoreMass, engine::ForceMode::Impulse);
     m_Runner.Step(2);
     EXPECT_GT(Core().Velocity().y, 1.0f);
 }
@@ -195,7 +195,7 @@ TEST_F(RagdollControllerTest, AFighterThatDiedFallingComesBackWholeAtItsReset) {
 // The bones are presentation: with a window they flop around the core, headless they stay put,
 // and either way the core flies the same path.
 TEST_F(RagdollControllerTest, WithAWindowTheBonesFlopAroundTheCoreWhichFliesAsItDoesHeadless) {
-    const Vector3 fling(0.0f, 40.0f, 25.0f);
+    const Vector3 fling = Vector3(0.0f, 6.0f, 4.0f) * FighterTemplates::k_CoreMass;
     auto flight = [&](bool i_Headless, std::vector<Vector3>* o_Bones) {
         engine::Application::SetHeadless(i_Headless);
         m_Fighter->ResetCharacter();
