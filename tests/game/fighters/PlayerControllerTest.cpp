@@ -372,6 +372,7 @@ TEST_F(PlayerControllerTest, AFallThatEndsTheLevelCountsAsTheWinningKill) {
     LevelOf({player, bot});
     GameObject& out = Box("Out", Vector3(0.0f, -20.0f, 0.0f), Vector3(1.0f));
     bot->m_HealthPoints = 100000;
+    config().GamePlay.BonusPerKillMoney = 15;
     player->HitSomeone(bot, 0.0f);
     Seconds(1.0f);
     juice->Played.clear();
@@ -382,6 +383,7 @@ TEST_F(PlayerControllerTest, AFallThatEndsTheLevelCountsAsTheWinningKill) {
     EXPECT_EQ(flow->GameState(), CopperleafSDK::eGameState::Completed);
     EXPECT_EQ(juice->Played, std::vector<eJuice>{eJuice::Win});
     EXPECT_EQ(flow->PlayerKillCount, 1);
+    EXPECT_EQ(flow->KillBonusMoney(), config().GamePlay.BonusPerKillMoney);
 }
 
 }  // namespace
