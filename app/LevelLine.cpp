@@ -50,6 +50,7 @@ void LevelLine::Finish(LevelResult i_Result) {
     m_Fields["result"] = ToString(i_Result);
     m_Fields["seconds"] = Rounded(engine::Time::GameTime() - m_StartedAt, 1000.0);
     m_Fields["kills"] = flow ? flow->PlayerKillCount : 0;
+    m_Fields["kill_bonus"] = flow ? flow->KillBonusMoney() : 0;
     m_Fields["player_size"] = Rounded(player ? player->TotalScale() : 0.0, 1000.0);
 }
 

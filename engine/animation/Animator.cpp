@@ -1,6 +1,7 @@
 #include "engine/animation/Animator.h"
 
 #include "engine/animation/AnimationEventListener.h"
+#include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 
@@ -177,7 +178,7 @@ void Animator::Update() {
         }
     }
     m_Passed = std::move(passed);
-    WritePose();
+    if (m_PosesHeadless || !Application::IsHeadless()) WritePose();
 }
 
 void Animator::TakeTransition(const AnimatorLayer& layer, AnimatorLayerPlayback& playback) {

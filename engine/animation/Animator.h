@@ -60,6 +60,11 @@ public:
     // Clamped to 0..1. The base layer (0) always weighs 1; setting it does nothing.
     void SetLayerWeight(int layer, float weight);
 
+    // Whether the bones are posed in a headless run (on by default). Off for a model that only a
+    // window shows: its states still run and send their events, only its bones stay as they are.
+    bool PosesHeadless() const { return m_PosesHeadless; }
+    void SetPosesHeadless(bool poses) { m_PosesHeadless = poses; }
+
     bool IsInState(int layer, std::string_view stateName) const;
     // Empty for a layer without states.
     std::string CurrentStateName(int layer) const;
@@ -108,6 +113,7 @@ private:
     // stops instead of carrying on with stale state.
     std::uint64_t m_Generation = 0;
     mutable std::set<std::string, std::less<>> m_Reported;
+    bool m_PosesHeadless = true;
 };
 
 }  // namespace engine

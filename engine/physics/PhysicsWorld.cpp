@@ -40,6 +40,14 @@ btDefaultCollisionConstructionInfo SmallPools() {
     return info;
 }
 
+// The world a ray last looked up, so that a fan of rays does not search the scene's systems each
+// time. Only a world found is remembered, and a world going away forgets itself.
+struct LastFound {
+    const Scene* Of = nullptr;
+    PhysicsWorld* World = nullptr;
+};
+LastFound g_LastFound;
+
 }  // namespace
 
 struct PhysicsWorld::Library {
@@ -52,15 +60,18 @@ struct PhysicsWorld::Library {
 
     Library() {
         World.getPairCache()->setOverlapFilterCallback(&Filter);
-        // Twice the library's iterations: ragdoll joints stay tight under a hard fling.
-        World.getSolverInfo().m_numIterations = 20;
         World.setGravity(bullet::ToBullet(Physics::Gravity()));
         // Only what is awake can have moved; whatever code moves updates its own box at once.
         World.setForceUpdateAllAabbs(false);
     }
 };
 
-PhysicsWorld* PhysicsWorld::Find(const Scene& scene) { return scene.FindOwnedSystem<PhysicsWorld>(); }
+PhysicsWorld* PhysicsWorld::Find(const Scene& scene) {
+    if (g_LastFound.Of == &scene) return g_LastFound.World;
+    PhysicsWorld* world = scene.FindOwnedSystem<PhysicsWorld>();
+    if (world) g_LastFound = {&scene, world};
+    return world;
+}
 
 PhysicsWorld& PhysicsWorld::Of(Scene& scene) {
     if (PhysicsWorld* world = Find(scene)) return *world;
@@ -71,6 +82,7 @@ PhysicsWorld::PhysicsWorld(Scene& scene)
     : m_Scene(&scene), m_Library(std::make_unique<Library>()), m_LayerMatrixVersion(Physics::LayerMatrixVersion()) {}
 
 PhysicsWorld::~PhysicsWorld() {
+    if (g_LastFound.World == this) g_LastFound = {};
     // Constraints before bodies, bodies before the library.
     m_Joints.clear();
     m_Standalones.clear();
@@ -299,6 +311,9 @@ void PhysicsWorld::FixedStep(float stepSeconds) {
     Prepare(true);
     const Vector3 gravity = Physics::Gravity();
     m_Library->World.setGravity(bullet::ToBullet(gravity));
+    // Chains of jointed bodies stay tight under a hard fling with twice the library's iterations;
+    // contacts alone settle with its own count, at half the cost.
+    m_Library->World.getSolverInfo().m_numIterations = m_Joints.empty() ? 10 : 20;
     for (const auto& body : m_Bodies) body->BeginStep(stepSeconds, gravity);
     // No sub-steps and no interpolation: exactly one step of this length.
     m_Library->World.stepSimulation(stepSeconds, 0, stepSeconds);

@@ -119,6 +119,7 @@ void CharacterBase::ResetCharacter() {
     if (engine::Rigidbody* body = m_Body.Get()) body->SetIsKinematic(false);
     if (RagdollController* ragdoll = m_Ragdoll.Get()) ragdoll->Ragdoll(false);
     m_HealthPoints = m_MaxHealth;
+    m_LastHitBy = nullptr;
 }
 
 void CharacterBase::ResetCharacterAndRequeue() { ResetCharacter(); }
@@ -131,6 +132,8 @@ void CharacterBase::RecieveDamage(int i_Damage, float i_PunchCharge, CharacterBa
         engine::Log::Error("CharacterBase: '{}' was hit by no fighter; the hit is ignored", gameObject().Name());
         return;
     }
+    m_LastHitBy = i_Source;
+    m_LastHitTime = engine::Time::GameTime();
     const engine::Vector3 direction =
         engine::math::Normalized(transform().Position() - i_Source->transform().Position());
     const engine::Vector3 lift = direction + engine::kUp;
@@ -177,6 +180,8 @@ void CharacterBase::Die() {
     }
     if (RagdollController* ragdoll = m_Ragdoll.Get()) ragdoll->Ragdoll(true);
 }
+
+void CharacterBase::FallKillCredited(CharacterBase& i_Victim) { (void)i_Victim; }
 
 void CharacterBase::RevivePlayer() { ResetCharacter(); }
 
@@ -330,7 +335,11 @@ void CharacterBase::OnTriggerEnter(engine::Collider& other) {
 
 void CharacterBase::OnCollisionEnter(const engine::Collision& collision) {
     if (IsDead || !collision.gameObject) return;
-    if (collision.gameObject->CompareTag(::ToString(eTags::Out))) Die();
+    if (!collision.gameObject->CompareTag(::ToString(eTags::Out))) return;
+    CharacterBase* hitter = m_LastHitBy.Get();
+    const bool credited = hitter && hitter != this && engine::Time::GameTime() - m_LastHitTime <= k_FallCreditTime;
+    Die();
+    if (credited) hitter->FallKillCredited(*this);
 }
 
 void CharacterBase::MoveAndRotatePlayer(const engine::Vector3& i_Direction) {

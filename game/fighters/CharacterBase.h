@@ -110,6 +110,8 @@ public:
     virtual void RecieveDamage(int i_Damage, float i_PunchCharge, CharacterBase* i_Source, float i_PushBackStrength);
     virtual void HitSomeone(CharacterBase* i_Target, float i_PunchCharge);
     virtual void Die();
+    // i_Victim fell into "Out" soon after this fighter's last hit on it.
+    virtual void FallKillCredited(CharacterBase& i_Victim);
     virtual void RevivePlayer();
     virtual void StartChargingPunch();
     virtual void ChargingPunch();
@@ -128,8 +130,10 @@ public:
     bool RaycastForAutoPunch();
     void RaycastTest();
     void OnTriggerEnter(engine::Collider& other) override;
-    // Also reached through the relays on the animated model and the ragdoll bones.
+    // Also reached through the relays on the animated model and the ragdoll's core. A fall into
+    // "Out" within k_FallCreditTime of a hit counts as a kill by the last fighter who hit.
     void OnCollisionEnter(const engine::Collision& collision) override;
+    static constexpr float k_FallCreditTime = 4.0f;  // game seconds
 
     // One movement step along the facing, then one turn step toward i_Direction. Physics step only.
     void MoveAndRotatePlayer(const engine::Vector3& i_Direction);
@@ -164,4 +168,6 @@ private:
     void DrawPunchRay(bool i_Hit) const;
 
     bool m_ReportedNoPunchFan = false;
+    engine::Ref<CharacterBase> m_LastHitBy;
+    float m_LastHitTime = 0.0f;  // game seconds
 };

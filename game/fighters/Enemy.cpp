@@ -11,6 +11,7 @@
 #include "framework/services/PoolManager.h"
 #include "game/fighters/Character.h"
 #include "game/fighters/eTags.h"
+#include "game/input/AutopilotEdgeProbe.h"
 #include "game/level/GameManager.h"
 #include "game/level/Level.h"
 
@@ -28,6 +29,12 @@ constexpr float k_LookingAngle = 5.0f;
 constexpr float k_WallProbeLength = 1.5f;
 constexpr float k_EdgeProbeAhead = 2.0f;
 constexpr float k_EdgeProbeDepth = 50.0f;
+
+// Never creates the manager: a bot alone in a test world has no level.
+const Level* CurrentLevel() {
+    if (GameManager::IsInstanceNull()) return nullptr;
+    return GameManager::Instance()->CurrentLevel.Get();
+}
 
 }  // namespace
 
@@ -242,6 +249,8 @@ bool Enemy::TestDirection(const Vector3& i_Direction) {
     const Vector3 origin = transform().Position() + engine::kUp;
     if (engine::Physics::Raycast(scene(), origin, i_Direction, k_WallProbeLength, m_GroundLayer, m_Hit)) return false;
     const Vector3 ahead = origin + i_Direction * k_EdgeProbeAhead;
+    // In a level, its floor grid says what lies below; an arena has the "Out" zone under every gap.
+    if (const Level* level = CurrentLevel()) return level->FloorProbe().At(ahead) != AutopilotEdgeProbe::eCell::Gap;
     // Nothing below counts as clear; only the "Out" zone below blocks.
     if (!engine::Physics::Raycast(scene(), ahead, -engine::kUp, k_EdgeProbeDepth, m_GroundLayer, m_Hit)) return true;
     const engine::Collider* below = m_Hit.collider.Get();

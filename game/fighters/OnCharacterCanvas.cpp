@@ -26,6 +26,8 @@ void OnCharacterCanvas::UpdateColor(const engine::Color& i_Color) {
 void OnCharacterCanvas::UpdateText(const std::string& i_Text) { m_Text = i_Text; }
 
 void OnCharacterCanvas::LateUpdate() {
+    // Only a window shows which way the label faces.
+    if (engine::Application::IsHeadless()) return;
     // The main camera stands in for the game camera's rig until that rig exists.
     const engine::Camera* camera = engine::Camera::Main();
     if (!camera) return;

@@ -202,6 +202,15 @@ void Player::HitSomeone(CharacterBase* i_Target, float i_PunchCharge) {
         }
         return;
     }
+    CountKill();
+}
+
+void Player::FallKillCredited(CharacterBase& i_Victim) {
+    (void)i_Victim;
+    if (!IsDead) CountKill();
+}
+
+void Player::CountKill() {
     // A kill that leaves the player alone has ended the level already.
     PlayJuice(GameState() == eGameState::Playing ? eJuice::Kill : eJuice::Win);
     ++m_KillCount;

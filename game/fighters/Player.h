@@ -35,6 +35,8 @@ public:
     void RecieveDamage(int i_Damage, float i_PunchCharge, CharacterBase* i_Source, float i_PushBackStrength) override;
     // The base hit, then the final duel, the punch or kill feedback and the kill count.
     void HitSomeone(CharacterBase* i_Target, float i_PunchCharge) override;
+    // A bot it hit fell off soon after: the same kill feedback and count as a blow that kills.
+    void FallKillCredited(CharacterBase& i_Victim) override;
     // The base death, then the level hears of it (the level is lost, a revive still possible).
     void Die() override;
     // Back on the level's first spot, fresh, after the player continued a lost level.
@@ -70,4 +72,5 @@ private:
     void RefreshZoom() const;
     static void ShowShopItem(::Character& i_Rig, const CopperleafSDK::Shop::ShopItemData& i_Item);
     int WornIndex(eItemType i_Type, int i_Stored) const;
+    void CountKill();
 };

@@ -5,7 +5,7 @@
 
 class CharacterBase;
 
-// On a ragdoll bone: a flung fighter that lands in the "Out" zone still dies.
+// On a ragdoll's core: a flung fighter that lands in the "Out" zone still dies.
 class SpineCollision : public engine::Component {
 public:
     engine::Ref<CharacterBase> m_Character;

@@ -33,8 +33,9 @@ float FlatAngle(const engine::Vector3& i_From, const engine::Vector3& i_To) {
 
 }  // namespace
 
-Autopilot::Autopilot(engine::Scene& i_Scene, std::unique_ptr<engine::ScreenControls> i_Controls)
-    : m_Controls(std::move(i_Controls)), m_Probe(i_Scene) {}
+// The floor it steers by is the level's, learnt in the scene the level is in.
+Autopilot::Autopilot(engine::Scene&, std::unique_ptr<engine::ScreenControls> i_Controls)
+    : m_Controls(std::move(i_Controls)) {}
 
 Autopilot::~Autopilot() = default;
 
@@ -63,7 +64,6 @@ Level* Autopilot::PlayingLevel() const {
 
 void Autopilot::BeginLevel(const Level& i_Level) {
     m_LevelId = i_Level.gameObject().GetInstanceID();
-    m_Probe.Reset(i_Level.transform().Position());
     m_Watch.Reset(i_Level.Characters.size());
     m_DetourSide = 1;
 }
@@ -195,7 +195,7 @@ void Autopilot::Steer(const Level& i_Level, const Player& i_Player, const Threat
         if (AutopilotPlane::Distance(at, home) > k_HomeRadius) desired = AutopilotPlane::Toward(at, home);
     }
     const bool standing = engine::math::Equal(desired, engine::Vector3(0.0f));
-    const engine::Vector3 direction = standing ? desired : m_Probe.SafeDirection(at, desired, lookAhead, m_DetourSide);
+    const engine::Vector3 direction = standing ? desired : i_Level.FloorProbe().SafeDirection(at, desired, lookAhead, m_DetourSide);
     Hold(direction);
 }
 

@@ -96,7 +96,6 @@ private:
     void ReleaseAll();
 
     std::unique_ptr<engine::ScreenControls> m_Controls;
-    AutopilotEdgeProbe m_Probe;
     AutopilotOpponentWatch m_Watch;
     AutopilotGoal m_Goal;
     engine::Vector3 m_Steering{0.0f};

@@ -15,6 +15,8 @@ void GameManager::OnCreatedEvent() {
     engine::Time::SetTargetFrameRate(60);
 }
 
+int GameManager::KillBonusMoney() const { return PlayerKillCount * GameConfig::OrDefaults().GamePlay.BonusPerKillMoney; }
+
 void GameManager::LevelLoaded() {
     GameManagerBase::LevelLoaded();
     PlayerKillCount = 0;

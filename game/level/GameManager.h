@@ -13,6 +13,9 @@ public:
     // Fighters the player has knocked out of this level.
     int PlayerKillCount = 0;
 
+    // What this level's kills add to its reward: BonusPerKillMoney for each.
+    int KillBonusMoney() const;
+
     // After a level is completed, or failed with a continue still possible.
     static inline CopperleafSDK::LevelEvent OnLevelEnded;
 

@@ -7,6 +7,7 @@
 #include "game/fighters/CharacterBase.h"
 #include "game/fighters/Enemy.h"
 #include "game/fighters/Player.h"
+#include "game/input/AutopilotEdgeProbe.h"
 #include "game/level/CharacterSpot.h"
 #include "game/level/Dumbell.h"
 #include "game/level/GameManager.h"
@@ -15,8 +16,18 @@
 
 using CopperleafSDK::ePoolType;
 
+Level::Level() = default;
+Level::~Level() = default;
+
+AutopilotEdgeProbe& Level::FloorProbe() const {
+    if (!m_FloorProbe) m_FloorProbe = std::make_unique<AutopilotEdgeProbe>(scene());
+    return *m_FloorProbe;
+}
+
 void Level::OnEnable() {
     CopperleafSDK::GameManagerBase::OnLevelStarted.Add(this, &Level::LevelStarted);
+    // The arena may have been built or moved since: learn it anew.
+    FloorProbe().Reset(transform().Position());
     LoadCharacters();
 }
 

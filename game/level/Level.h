@@ -4,8 +4,10 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 
+#include <memory>
 #include <vector>
 
+class AutopilotEdgeProbe;
 class CharacterBase;
 class CharacterSpot;
 class Dumbell;
@@ -26,6 +28,13 @@ public:
 
     int AliveCharacterCount() const { return static_cast<int>(AliveCharacters.size()); }
 
+    Level();
+    ~Level() override;
+
+    // What lies under this arena, learnt once per spot and kept for the level's life: the
+    // autopilot steers by it and the bots test their way ahead on it.
+    AutopilotEdgeProbe& FloorProbe() const;
+
     void EnemyDied(::Enemy* i_Enemy);
     void PlayerDied();
     engine::Vector3 GetPlayerStartPos() const;
@@ -35,6 +44,8 @@ protected:
     void OnDisable() override;
 
 private:
+    mutable std::unique_ptr<AutopilotEdgeProbe> m_FloorProbe;
+
     void LevelStarted() {}
     void LoadCharacters();
     void SetupDumbleColors();

@@ -6,10 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Templates.h"
-#include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
-#include "engine/physics/CharacterJoint.h"
-#include "engine/physics/HingeJoint.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
@@ -24,6 +21,7 @@
 #include "game/fighters/OnCharacterCanvas.h"
 #include "game/fighters/Player.h"
 #include "game/fighters/RagdollController.h"
+#include "game/fighters/RagdollPresentation.h"
 #include "game/fighters/Skin.h"
 #include "game/fighters/SkinSetter.h"
 #include "game/fighters/SpineCollision.h"
@@ -96,128 +94,69 @@ GameObject& AddMesh(GameObject& i_Parent, const std::string& i_Name, PrimitiveMe
 
 // ---- skeleton --------------------------------------------------------------------------------
 
-enum class Shape { Box, Sphere, Capsule };
-enum class JointKind { None, Ball, Hinge };
-
 struct BoneSpec {
     const char* Name;
     const char* Parent;  // null: the model
     Vector3 Position;
-    Shape Collider;
-    Vector3 Size;  // box: size; sphere: x = radius; capsule: x = radius, y = height
-    Vector3 Center;
-    float Mass;
-    JointKind Joint;
+    Vector3 Tip;  // where a bone without children ends, in its own frame
 };
 
 // A figure about 2.15 units tall standing on its root; arms hang from the shoulders.
 const std::vector<BoneSpec>& Skeleton() {
     static const std::vector<BoneSpec> k_Bones{
-        {FT::k_Hips, nullptr, {0.0f, 0.95f, 0.0f}, Shape::Box, {0.5f, 0.3f, 0.3f}, {0.0f, 0.0f, 0.0f}, 3.0f,
-         JointKind::None},
-        {FT::k_Spine, FT::k_Hips, {0.0f, 0.15f, 0.0f}, Shape::Box, {0.55f, 0.6f, 0.35f}, {0.0f, 0.3f, 0.0f}, 3.0f,
-         JointKind::Ball},
-        {FT::k_Head, FT::k_Spine, {0.0f, 0.6f, 0.0f}, Shape::Sphere, {0.25f, 0.0f, 0.0f}, {0.0f, 0.2f, 0.0f}, 1.2f,
-         JointKind::Ball},
-        {FT::k_UpperArmR, FT::k_Spine, {0.38f, 0.52f, 0.0f}, Shape::Capsule, {0.1f, 0.4f, 0.0f}, {0.0f, -0.17f, 0.0f},
-         1.2f, JointKind::Ball},
-        {FT::k_LowerArmR, FT::k_UpperArmR, {0.0f, -0.34f, 0.0f}, Shape::Capsule, {0.09f, 0.35f, 0.0f},
-         {0.0f, -0.15f, 0.0f}, 0.6f, JointKind::Hinge},
-        {FT::k_HandR, FT::k_LowerArmR, {0.0f, -0.3f, 0.0f}, Shape::Sphere, {0.12f, 0.0f, 0.0f}, {0.0f, -0.1f, 0.0f},
-         0.3f, JointKind::Ball},
-        {FT::k_UpperArmL, FT::k_Spine, {-0.38f, 0.52f, 0.0f}, Shape::Capsule, {0.1f, 0.4f, 0.0f},
-         {0.0f, -0.17f, 0.0f}, 1.2f, JointKind::Ball},
-        {FT::k_LowerArmL, FT::k_UpperArmL, {0.0f, -0.34f, 0.0f}, Shape::Capsule, {0.09f, 0.35f, 0.0f},
-         {0.0f, -0.15f, 0.0f}, 0.6f, JointKind::Hinge},
-        {FT::k_HandL, FT::k_LowerArmL, {0.0f, -0.3f, 0.0f}, Shape::Sphere, {0.12f, 0.0f, 0.0f}, {0.0f, -0.1f, 0.0f},
-         0.3f, JointKind::Ball},
-        {FT::k_UpperLegR, FT::k_Hips, {0.14f, -0.05f, 0.0f}, Shape::Capsule, {0.11f, 0.5f, 0.0f},
-         {0.0f, -0.22f, 0.0f}, 1.8f, JointKind::Ball},
-        {FT::k_LowerLegR, FT::k_UpperLegR, {0.0f, -0.43f, 0.0f}, Shape::Capsule, {0.1f, 0.5f, 0.0f},
-         {0.0f, -0.22f, 0.0f}, 1.8f, JointKind::Hinge},
-        {FT::k_UpperLegL, FT::k_Hips, {-0.14f, -0.05f, 0.0f}, Shape::Capsule, {0.11f, 0.5f, 0.0f},
-         {0.0f, -0.22f, 0.0f}, 1.8f, JointKind::Ball},
-        {FT::k_LowerLegL, FT::k_UpperLegL, {0.0f, -0.43f, 0.0f}, Shape::Capsule, {0.1f, 0.5f, 0.0f},
-         {0.0f, -0.22f, 0.0f}, 1.8f, JointKind::Hinge},
+        {FT::k_Hips, nullptr, {0.0f, 0.95f, 0.0f}, {}},
+        {FT::k_Spine, FT::k_Hips, {0.0f, 0.15f, 0.0f}, {}},
+        {FT::k_Head, FT::k_Spine, {0.0f, 0.6f, 0.0f}, {0.0f, 0.45f, 0.0f}},
+        {FT::k_UpperArmR, FT::k_Spine, {0.38f, 0.52f, 0.0f}, {}},
+        {FT::k_LowerArmR, FT::k_UpperArmR, {0.0f, -0.34f, 0.0f}, {}},
+        {FT::k_HandR, FT::k_LowerArmR, {0.0f, -0.3f, 0.0f}, {0.0f, -0.22f, 0.0f}},
+        {FT::k_UpperArmL, FT::k_Spine, {-0.38f, 0.52f, 0.0f}, {}},
+        {FT::k_LowerArmL, FT::k_UpperArmL, {0.0f, -0.34f, 0.0f}, {}},
+        {FT::k_HandL, FT::k_LowerArmL, {0.0f, -0.3f, 0.0f}, {0.0f, -0.22f, 0.0f}},
+        {FT::k_UpperLegR, FT::k_Hips, {0.14f, -0.05f, 0.0f}, {}},
+        {FT::k_LowerLegR, FT::k_UpperLegR, {0.0f, -0.43f, 0.0f}, {0.0f, -0.47f, 0.05f}},
+        {FT::k_UpperLegL, FT::k_Hips, {-0.14f, -0.05f, 0.0f}, {}},
+        {FT::k_LowerLegL, FT::k_UpperLegL, {0.0f, -0.43f, 0.0f}, {0.0f, -0.47f, 0.05f}},
     };
     return k_Bones;
 }
 
-engine::Collider* AddBoneCollider(GameObject& i_Bone, const BoneSpec& i_Spec) {
-    engine::Collider* collider = nullptr;
-    switch (i_Spec.Collider) {
-        case Shape::Box: {
-            auto* box = i_Bone.AddComponent<engine::BoxCollider>();
-            box->SetSize(i_Spec.Size);
-            collider = box;
-            break;
-        }
-        case Shape::Sphere: {
-            auto* sphere = i_Bone.AddComponent<engine::SphereCollider>();
-            sphere->SetRadius(i_Spec.Size.x);
-            collider = sphere;
-            break;
-        }
-        case Shape::Capsule: {
-            auto* capsule = i_Bone.AddComponent<engine::CapsuleCollider>();
-            capsule->SetRadius(i_Spec.Size.x);
-            capsule->SetHeight(i_Spec.Size.y);
-            collider = capsule;
-            break;
-        }
-    }
-    collider->SetCenter(i_Spec.Center);
-    return collider;
-}
-
-void AddJoint(GameObject& i_Bone, const BoneSpec& i_Spec, engine::Rigidbody& i_ParentBody) {
-    switch (i_Spec.Joint) {
-        case JointKind::None: return;
-        case JointKind::Ball: {
-            auto* joint = i_Bone.AddComponent<engine::CharacterJoint>();
-            joint->SetConnectedBody(&i_ParentBody);
-            joint->SetAxis(Vector3(0.0f, 1.0f, 0.0f));
-            joint->SetSwingAxis(Vector3(1.0f, 0.0f, 0.0f));
-            joint->SetTwistLimit(20.0f);
-            joint->SetSwing1Limit(60.0f);
-            joint->SetSwing2Limit(40.0f);
-            return;
-        }
-        case JointKind::Hinge: {
-            auto* joint = i_Bone.AddComponent<engine::HingeJoint>();
-            joint->SetConnectedBody(&i_ParentBody);
-            joint->SetAxis(Vector3(1.0f, 0.0f, 0.0f));
-            joint->SetUseLimits(true);
-            joint->SetLimits(-120.0f, 5.0f);
-            return;
-        }
-    }
-}
-
 using BoneMap = std::map<std::string, GameObject*>;
 
-// Every bone has a body that stays kinematic, and a collider that stays off, until the ragdoll
-// switch; each bone past the hips hangs from its parent by a joint.
-BoneMap BuildSkeleton(GameObject& i_Model, RagdollController& i_Ragdoll) {
+// The bones are plain nodes: the animator turns them while the fighter stands, and the
+// presentation flops them while it is down.
+BoneMap BuildSkeleton(GameObject& i_Model, RagdollController& i_Ragdoll, RagdollPresentation& i_Presentation) {
     BoneMap bones;
+    std::map<std::string, int> indices;
     for (const BoneSpec& spec : Skeleton()) {
         GameObject* parent = spec.Parent ? bones.at(spec.Parent) : &i_Model;
         GameObject* bone = i_Model.scene().CreateGameObject(spec.Name, &parent->transform());
-        bone->SetLayer(Layers::k_RagdollBones);
         bone->transform().SetLocalPosition(spec.Position);
-        auto* body = bone->AddComponent<engine::Rigidbody>();
-        body->SetMass(spec.Mass);
-        body->SetIsKinematic(true);
-        body->SetDrag(0.5f);
-        body->SetAngularDrag(0.5f);
-        engine::Collider* collider = AddBoneCollider(*bone, spec);
-        collider->SetEnabled(false);
-        if (spec.Parent) AddJoint(*bone, spec, *bones.at(spec.Parent)->GetComponent<engine::Rigidbody>());
-        i_Ragdoll.m_Bodies.emplace_back(body);
-        i_Ragdoll.m_Colliders.emplace_back(collider);
+        i_Ragdoll.m_Bones.emplace_back(bone);
+        i_Presentation.AddBone(*bone, spec.Parent ? indices.at(spec.Parent) : -1, spec.Tip);
+        indices[spec.Name] = static_cast<int>(indices.size());
         bones[spec.Name] = bone;
     }
     return bones;
+}
+
+// The one body the game follows while the fighter is down: a ball at the hips, sliding rather
+// than rolling so that it comes to rest.
+void BuildCore(GameObject& i_Rig, RagdollController& i_Ragdoll, CharacterBase& i_Fighter) {
+    GameObject* core = i_Rig.scene().CreateGameObject("Core", &i_Rig.transform());
+    core->SetLayer(Layers::k_RagdollBones);
+    core->transform().SetLocalPosition(Skeleton().front().Position);
+    auto* sphere = core->AddComponent<engine::SphereCollider>();
+    sphere->SetRadius(FT::k_CoreRadius);
+    sphere->SetEnabled(false);
+    auto* body = core->AddComponent<engine::Rigidbody>();
+    body->SetMass(FT::k_CoreMass);
+    body->SetDrag(FT::k_CoreDrag);
+    body->SetFreezeRotation(true);
+    body->SetIsKinematic(true);
+    core->AddComponent<SpineCollision>()->m_Character = &i_Fighter;
+    i_Ragdoll.m_Core = body;
+    i_Ragdoll.m_CoreCollider = sphere;
 }
 
 // The body every look is worn over: head, limbs and shoes.
@@ -515,13 +454,18 @@ void BuildFighter(GameObject& i_Root) {
     GameObject* model = scene.CreateGameObject("Model", &rigObject->transform());
     auto* animator =
         model->AddComponent<engine::Animator>(engine::AnimatorControllerLibrary::Get(FT::k_ControllerAsset));
+    // The punches' timing comes from the clips; the bones' poses only show.
+    animator->SetPosesHeadless(false);
     auto* listener = model->AddComponent<AnimatorEventListner>();
     listener->m_Character = fighter;
     auto* ragdoll = model->AddComponent<RagdollController>();
     ragdoll->m_Animator = animator;
     ragdoll->m_Parent = rigObject;
-    const BoneMap bones = BuildSkeleton(*model, *ragdoll);
-    bones.at(FT::k_Spine)->AddComponent<SpineCollision>()->m_Character = fighter;
+    auto* presentation = model->AddComponent<RagdollPresentation>();
+    presentation->m_Ragdoll = ragdoll;
+    ragdoll->m_Presentation = presentation;
+    const BoneMap bones = BuildSkeleton(*model, *ragdoll, *presentation);
+    BuildCore(*rigObject, *ragdoll, *fighter);
     BuildBaseBody(bones);
 
     GameObject& fistR = AddFistNode(*bones.at(FT::k_HandR), FT::k_FistR);

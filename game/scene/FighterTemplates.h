@@ -7,8 +7,9 @@ class GameObject;
 }
 
 // The fighter templates "Player" and "Enemy": the fighter on the root with its capsule and upright
-// body, an animated model whose bones turn into a ragdoll, and the visual rig with its hands,
-// effects, label and the shop's outfits and fists.
+// body, an animated model whose bones go limp when it is knocked out, the one body (the core) the
+// game follows while it is down, and the visual rig with its hands, effects, label and the shop's
+// outfits and fists.
 class FighterTemplates {
 public:
     static constexpr const char* k_Player = "Player";
@@ -43,8 +44,14 @@ public:
     static constexpr int k_OutfitCount = 6;
     static constexpr int k_FistCount = 6;
 
-    // Registers both templates with engine::Templates. The ragdoll bones stop colliding with the
-    // upright fighters' capsules, which they start inside.
+    // The core: a ball at the hips. Its mass sets how far a fling carries a fighter, its drag how
+    // soon a slide stops.
+    static constexpr float k_CoreRadius = 0.3f;
+    static constexpr float k_CoreMass = 15.0f;
+    static constexpr float k_CoreDrag = 0.3f;
+
+    // Registers both templates with engine::Templates. The cores stop colliding with the upright
+    // fighters' capsules, which they start inside.
     static void Register();
 
     static void BuildPlayer(engine::GameObject& i_Root);

@@ -52,7 +52,8 @@ TEST_F(SimLevelsTest, TheAutopilotPlaysWholeLevelsTheSameWayForASeed) {
     int won = 0;
     for (const std::string& text : run.LevelLines) {
         const json line = json::parse(text);
-        for (const char* field : {"level", "template", "loop", "fighters", "result", "seconds", "kills", "player_size"}) {
+        for (const char* field :
+             {"level", "template", "loop", "fighters", "result", "seconds", "kills", "kill_bonus", "player_size"}) {
             EXPECT_TRUE(line.contains(field)) << field << " in " << text;
         }
         const std::string result = line["result"];

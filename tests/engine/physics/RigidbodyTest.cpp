@@ -186,6 +186,42 @@ TEST_F(RigidbodyTest, AKinematicBodyStaysWhereCodePutsItAndFallsOnceDynamic) {
     EXPECT_NEAR(body->Velocity().y, -9.81f * 0.4f, 1e-3f);
 }
 
+// A knocked-out fighter's body goes dynamic, gets its collider back and is flung, all in one
+// frame: the fling must arrive whole, whether the body had a shape while kinematic or not.
+struct WakeCase {
+    const char* Name;
+    bool ColliderOffWhileKinematic;
+    bool ColliderOnAfterImpulse;
+};
+
+class ImpulseOnWakeTest : public PhysicsTestScene, public ::testing::WithParamInterface<WakeCase> {};
+
+TEST_P(ImpulseOnWakeTest, AnImpulseInTheFrameABodyTurnsDynamicArrivesAsAnImpulse) {
+    engine::Physics::SetGravity(Vector3(0.0f));
+    Rigidbody* body = SphereBody("Core", Vector3(0.0f, 5.0f, 0.0f), 0.3f);
+    auto* sphere = body->gameObject().GetComponent<SphereCollider>();
+    body->SetMass(4.0f);
+    body->SetIsKinematic(true);
+    if (GetParam().ColliderOffWhileKinematic) sphere->SetEnabled(false);
+    StepPhysics(3);
+
+    body->SetIsKinematic(false);
+    if (!GetParam().ColliderOnAfterImpulse) sphere->SetEnabled(true);
+    body->AddForce(Vector3(8.0f, 4.0f, 0.0f), ForceMode::Impulse);
+    if (GetParam().ColliderOnAfterImpulse) sphere->SetEnabled(true);
+    StepPhysics(1);
+    EXPECT_NEAR(body->Velocity().x, 2.0f, 1e-5f);
+    EXPECT_NEAR(body->Velocity().y, 1.0f, 1e-5f);
+    StepPhysics(10);
+    EXPECT_NEAR(body->transform().Position().x, 11 * 0.02f * 2.0f, 1e-4f) << "and it keeps that speed";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ImpulseOnWakeTest,
+                         ::testing::Values(WakeCase{"WithItsShape", false, false},
+                                           WakeCase{"ColliderBackBefore", true, false},
+                                           WakeCase{"ColliderBackAfter", true, true}),
+                         [](const ::testing::TestParamInfo<WakeCase>& info) { return std::string(info.param.Name); });
+
 TEST_F(RigidbodyTest, ABodyWithoutGravityFloats) {
     Rigidbody* body = SphereBody("Balloon", Vector3(0.0f, 5.0f, 0.0f));
     body->SetUseGravity(false);

@@ -44,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(Zones, CombatOutTest, testing::Values("Out", "Ground", 
 
 class CombatRagdollOutTest : public CombatDeathTest, public testing::WithParamInterface<bool> {};
 
-// Knocked out, only the bones collide; the spine's relay is what reports the zone.
+// Knocked out, only the ragdoll's core collides; its relay is what reports the zone.
 TEST_P(CombatRagdollOutTest, AKnockedOutFighterWhoseRagdollTouchesTheOutZoneDies) {
     const bool relay = GetParam();
     config().GamePlay.PlayerAttacks.PushBackStrength = 1.0f;
@@ -53,7 +53,7 @@ TEST_P(CombatRagdollOutTest, AKnockedOutFighterWhoseRagdollTouchesTheOutZoneDies
     Below("Out");
     Fighter* puncher = Make("Puncher", Vector3(0.0f, 0.0f, -2.0f), 0.6f);
     Fighter* victim = Make("Victim", Vector3(0.0f), 0.2f);
-    if (relay) victim->m_Ragdoll->gameObject().AddComponent<SpineCollision>()->m_Character = victim;
+    if (!relay) scene().Destroy(victim->m_Ragdoll->m_Core->gameObject().GetComponent<SpineCollision>());
     Frames(1);
     puncher->HitSomeone(victim, 1.0f);
     Frames(1);

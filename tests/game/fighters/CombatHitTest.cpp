@@ -18,7 +18,7 @@ protected:
     }
 
     Vector3 VictimVelocity() const { return m_Victim->m_Body->Velocity(); }
-    Vector3 BoneVelocity() const { return m_Victim->m_Ragdoll->m_Bodies.front()->Velocity(); }
+    Vector3 BoneVelocity() const { return m_Victim->m_Ragdoll->m_Core->Velocity(); }
 
     int m_Lane = 0;
     Fighter* m_Puncher = nullptr;

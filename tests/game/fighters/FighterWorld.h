@@ -22,6 +22,7 @@
 #include "game/fighters/CharacterBase.h"
 #include "game/fighters/OnCharacterCanvas.h"
 #include "game/fighters/RagdollController.h"
+#include "game/fighters/SpineCollision.h"
 #include "game/fighters/Skin.h"
 #include "game/fighters/SkinSetter.h"
 #include "game/level/GameManager.h"
@@ -158,14 +159,22 @@ protected:
         GameObject* hips = scene().CreateGameObject("Hips", &model->transform());
         hips->transform().SetLocalPosition(Vector3(0.0f, 1.0f, 0.0f));
         auto* ragdoll = hips->AddComponent<RagdollController>();
-        auto* bone = hips->AddComponent<engine::Rigidbody>();
-        auto* boneCollider = hips->AddComponent<engine::SphereCollider>();
         ragdoll->m_Animator = animator;
-        ragdoll->m_Bodies = {bone};
-        ragdoll->m_Colliders = {boneCollider};
+        ragdoll->m_Bones = {hips};
         ragdoll->m_Parent = model;
 
         GameObject* rigObject = scene().CreateGameObject("Rig", &root.transform());
+        GameObject* core = scene().CreateGameObject("Core", &rigObject->transform());
+        core->transform().SetLocalPosition(Vector3(0.0f, 1.0f, 0.0f));
+        auto* coreCollider = core->AddComponent<engine::SphereCollider>();
+        coreCollider->SetRadius(0.3f);
+        coreCollider->SetEnabled(false);
+        auto* coreBody = core->AddComponent<engine::Rigidbody>();
+        coreBody->SetFreezeRotation(true);
+        coreBody->SetIsKinematic(true);
+        core->AddComponent<SpineCollision>()->m_Character = fighter;
+        ragdoll->m_Core = coreBody;
+        ragdoll->m_CoreCollider = coreCollider;
         auto* rig = rigObject->AddComponent<::Character>();
         rig->m_CharacterBase = fighter;
         rig->m_BodySetter = Setter(*rigObject, "Outfits");

@@ -1,5 +1,6 @@
 #include "CombatWorld.h"
 
+#include "engine/physics/Collision.h"
 #include "framework/input/InputManager.h"
 #include "framework/services/JuiceManager.h"
 #include "game/fighters/Enemy.h"
@@ -314,6 +315,75 @@ TEST(PlayerGrowthText, NamesTheGrowthInHundredthsHalvesToEven) {
                           Case{0.9f, 1.0f, "+10"}, Case{1.0f, 1.0f, ""}, Case{0.5f, 0.25f, ""}}) {
         EXPECT_EQ(Player::GrowthText(c.Before, c.After), c.Text) << c.Before << " -> " << c.After;
     }
+}
+
+
+enum class eHitter { Nobody, Player, Bot, PlayerThenBot };
+
+struct FallCreditCase {
+    const char* Name;
+    eHitter Hitters;
+    float SecondsToFall;  // after the last hit
+    int PlayerKills;
+};
+
+class PlayerFallCreditTest : public PlayerControllerTest, public testing::WithParamInterface<FallCreditCase> {};
+
+// A bot that falls into "Out" soon after a hit dies as the last hitter's kill.
+TEST_P(PlayerFallCreditTest, AFallSoonAfterAHitIsTheLastHittersKill) {
+    const FallCreditCase& c = GetParam();
+    PlayerFighter* player = MakePlayer();
+    auto* victim = Make<EnemyFighter>("Victim", Vector3(0.0f, 0.0f, 1.5f));
+    auto* other = Make<EnemyFighter>("Other", Vector3(-3.0f, 0.0f, 0.0f));
+    auto* last = Make<EnemyFighter>("Last", Vector3(3.0f, 0.0f, 0.0f));
+    LevelOf({player, victim, other, last});
+    GameObject& out = Box("Out", Vector3(0.0f, -20.0f, 0.0f), Vector3(1.0f));
+    for (CharacterBase* fighter : std::vector<CharacterBase*>{victim, other, last}) {
+        static_cast<EnemyFighter*>(fighter)->m_HealthPoints = 100000;  // hits alone never kill
+    }
+    if (c.Hitters == eHitter::Player || c.Hitters == eHitter::PlayerThenBot) victim->RecieveDamage(10, 0.0f, player, 0.0f);
+    if (c.Hitters == eHitter::Bot || c.Hitters == eHitter::PlayerThenBot) victim->RecieveDamage(10, 0.0f, other, 0.0f);
+    Seconds(c.SecondsToFall);
+    juice->Played.clear();
+
+    engine::Collision touch;
+    touch.gameObject = &out;
+    victim->OnCollisionEnter(touch);
+
+    EXPECT_TRUE(victim->IsDead);
+    EXPECT_EQ(player->m_KillCount, c.PlayerKills);
+    EXPECT_EQ(flow->PlayerKillCount, c.PlayerKills);
+    EXPECT_EQ(juice->Played, c.PlayerKills ? std::vector<eJuice>{eJuice::Kill} : std::vector<eJuice>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PlayerFallCreditTest,
+    testing::Values(FallCreditCase{"HitByThePlayerJustBefore", eHitter::Player, 0.5f, 1},
+                    FallCreditCase{"HitByThePlayerWithinTheTime", eHitter::Player, CharacterBase::k_FallCreditTime - 0.2f, 1},
+                    FallCreditCase{"HitByThePlayerTooLongAgo", eHitter::Player, CharacterBase::k_FallCreditTime + 0.2f, 0},
+                    FallCreditCase{"HitByABot", eHitter::Bot, 0.5f, 0},
+                    FallCreditCase{"HitByThePlayerThenABot", eHitter::PlayerThenBot, 0.5f, 0},
+                    FallCreditCase{"NeverHit", eHitter::Nobody, 0.5f, 0}),
+    [](const testing::TestParamInfo<FallCreditCase>& info) { return std::string(info.param.Name); });
+
+TEST_F(PlayerControllerTest, AFallThatEndsTheLevelCountsAsTheWinningKill) {
+    PlayerFighter* player = MakePlayer();
+    auto* bot = Make<EnemyFighter>("Bot", Vector3(0.0f, 0.0f, 1.5f));
+    LevelOf({player, bot});
+    GameObject& out = Box("Out", Vector3(0.0f, -20.0f, 0.0f), Vector3(1.0f));
+    bot->m_HealthPoints = 100000;
+    config().GamePlay.BonusPerKillMoney = 15;
+    player->HitSomeone(bot, 0.0f);
+    Seconds(1.0f);
+    juice->Played.clear();
+
+    engine::Collision touch;
+    touch.gameObject = &out;
+    bot->OnCollisionEnter(touch);
+    EXPECT_EQ(flow->GameState(), CopperleafSDK::eGameState::Completed);
+    EXPECT_EQ(juice->Played, std::vector<eJuice>{eJuice::Win});
+    EXPECT_EQ(flow->PlayerKillCount, 1);
+    EXPECT_EQ(flow->KillBonusMoney(), config().GamePlay.BonusPerKillMoney);
 }
 
 }  // namespace

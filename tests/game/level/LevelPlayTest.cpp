@@ -169,7 +169,7 @@ TEST_P(LevelPlayStartTest, TheFirstFrameBuildsTheLevelOfTheStoredCounter) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Counters, LevelPlayStartTest,
-                         testing::Values(StartCase{0, "Square", 2}, StartCase{7, "Cross", 4},
+                         testing::Values(StartCase{0, "Square", 3}, StartCase{7, "Cross", 4},
                                          StartCase{13, "Islands", 4}),
                          [](const testing::TestParamInfo<StartCase>& info) {
                              return "Counter" + std::to_string(info.param.Counter);
@@ -233,7 +233,7 @@ TEST_P(LevelPlayWalkTest, OneSecondCoversTheShippedMouvementSpeed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Fighters, LevelPlayWalkTest,
-                         testing::Values(WalkCase{"PlayerAhead", 0, 0.0f, 5.0f}, WalkCase{"BotToTheLeft", 1, -90.0f, 5.5f}),
+                         testing::Values(WalkCase{"PlayerAhead", 0, 0.0f, 5.0f}, WalkCase{"BotToTheLeft", 1, -90.0f, 7.0f}),
                          [](const testing::TestParamInfo<WalkCase>& info) { return std::string(info.param.Name); });
 
 // Fighters grow only on dumbbells of their own colour, so each shipped level must hand its
@@ -361,7 +361,7 @@ TEST_F(LevelPlayTest, TwentyResetsReuseThePooledFightersAndBuildOnlyTheLevels) {
     std::vector<std::size_t> expectedFighters;
     for (int i = 0; i < k_Resets; ++i) {
         expectedTemplates.push_back(templates[static_cast<std::size_t>(i) % templates.size()]);
-        expectedFighters.push_back(static_cast<std::size_t>(i) < templates.size() ? 2u : 4u);
+        expectedFighters.push_back(static_cast<std::size_t>(i) < templates.size() ? 3u : 4u);
     }
     EXPECT_EQ(built, expectedTemplates);
     EXPECT_EQ(fighters, expectedFighters);

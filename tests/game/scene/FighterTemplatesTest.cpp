@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/animation/SkinnedBody.h"
+#include "engine/app/Application.h"
 #include "engine/core/Templates.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Collider.h"
@@ -62,13 +63,14 @@ TEST_P(FighterTemplatesTest, ACopyHasEveryReferenceSet) {
     ASSERT_TRUE(fighter.m_Ragdoll);
     RagdollController& ragdoll = *fighter.m_Ragdoll.Get();
     EXPECT_EQ(ragdoll.m_Animator.Get(), fighter.m_CharacterAnimator.Get());
-    EXPECT_EQ(ragdoll.m_Bodies.size(), FighterTemplates::k_Bones.size());
-    EXPECT_EQ(ragdoll.m_Colliders.size(), FighterTemplates::k_Bones.size());
-    EXPECT_EQ(ragdoll.m_Bodies.front()->gameObject().Name(), FighterTemplates::k_Hips);
+    EXPECT_EQ(ragdoll.m_Bones.size(), FighterTemplates::k_Bones.size());
+    EXPECT_EQ(ragdoll.m_Bones.front()->Name(), FighterTemplates::k_Hips);
     ASSERT_TRUE(ragdoll.m_Parent);
-    auto* spine = ragdoll.transform().FindDeep(FighterTemplates::k_Spine)->gameObject().GetComponent<SpineCollision>();
-    ASSERT_NE(spine, nullptr);
-    EXPECT_EQ(spine->m_Character.Get(), &fighter);
+    ASSERT_TRUE(ragdoll.m_Core);
+    ASSERT_TRUE(ragdoll.m_Presentation);
+    auto* relay = ragdoll.m_Core->gameObject().GetComponent<SpineCollision>();
+    ASSERT_NE(relay, nullptr);
+    EXPECT_EQ(relay->m_Character.Get(), &fighter);
 
     ASSERT_TRUE(fighter.Character);
     Character& rig = *fighter.Character.Get();
@@ -100,22 +102,19 @@ TEST_P(FighterTemplatesTest, ACopyHasEveryReferenceSet) {
     EXPECT_TRUE(m_Log.Texts(engine::LogLevel::Warning).empty());
 }
 
-TEST_P(FighterTemplatesTest, RagdollBonesStayKinematicAndOffUntilRagdolled) {
+TEST_P(FighterTemplatesTest, TheCoreStaysKinematicAndOffUntilRagdolledAndTheBonesHaveNoPhysics) {
     Ground();
     CharacterBase& fighter = Fighter(GetParam());
     m_Runner.RunSeconds(0.5f);
     const RagdollController& ragdoll = *fighter.m_Ragdoll.Get();
     EXPECT_FALSE(ragdoll.IsRagdolled);
-    for (const auto& body : ragdoll.m_Bodies) {
-        EXPECT_TRUE(body->IsKinematic()) << body->gameObject().Name();
-        EXPECT_EQ(body->gameObject().Layer(), Layers::k_RagdollBones);
-        if (body->gameObject().Name() != FighterTemplates::k_Hips) {
-            const auto* joint = body->gameObject().GetComponent<engine::Joint>();
-            ASSERT_NE(joint, nullptr) << body->gameObject().Name();
-            EXPECT_EQ(joint->ConnectedBody(), body->transform().Parent()->gameObject().GetComponent<engine::Rigidbody>());
-        }
+    EXPECT_TRUE(ragdoll.m_Core->IsKinematic());
+    EXPECT_FALSE(ragdoll.m_CoreCollider->Enabled());
+    EXPECT_EQ(ragdoll.m_Core->gameObject().Layer(), Layers::k_RagdollBones);
+    for (const auto& bone : ragdoll.m_Bones) {
+        EXPECT_EQ(bone->GetComponent<engine::Rigidbody>(), nullptr) << bone->Name();
+        EXPECT_EQ(bone->GetComponent<engine::Collider>(), nullptr) << bone->Name();
     }
-    for (const auto& collider : ragdoll.m_Colliders) EXPECT_FALSE(collider->Enabled());
     EXPECT_FALSE(engine::Physics::LayersCollide(Layers::k_Fighters, Layers::k_RagdollBones));
     EXPECT_NEAR(fighter.transform().Position().y, 0.0f, 0.05f) << "stands on the ground";
 }
@@ -241,7 +240,19 @@ TEST_F(FighterLooksTest, BothPunchStatesPlayAtPunchSpeedAndSendStartImpactEnd) {
     }
 }
 
-TEST_F(FighterLooksTest, TheControllerSwingsTheRigsArms) {
+// Headless the clips still time the punches (see above) but leave the bones where they are.
+TEST_F(FighterLooksTest, HeadlessTheBonesStayPut) {
+    Ground();
+    CharacterBase& fighter = Fighter();
+    const engine::Transform& model = fighter.m_CharacterAnimator->transform();
+    const Vector3 fist = model.FindDeep(FighterTemplates::k_FistR)->Position();
+    fighter.Animate(eAnimator::PunchR);
+    m_Runner.RunSeconds(0.25f);
+    EXPECT_EQ(model.FindDeep(FighterTemplates::k_FistR)->Position(), fist);
+}
+
+TEST_F(FighterLooksTest, WithAWindowTheControllerSwingsTheRigsArms) {
+    engine::Application::SetHeadless(false);
     Ground();
     CharacterBase& fighter = Fighter();
     const engine::Transform& model = fighter.m_CharacterAnimator->transform();

@@ -21,7 +21,8 @@ protected:
     }
 };
 
-TEST_F(OnCharacterCanvasTest, FacesAwayFromTheCameraEveryFrame) {
+TEST_F(OnCharacterCanvasTest, WithAWindowItFacesAwayFromTheCameraEveryFrame) {
+    engine::Application::SetHeadless(false);
     GameObject* eye = scene().CreateGameObject("Camera");
     eye->AddComponent<engine::Camera>();
     eye->transform().SetPosition(Vector3(0.0f, 10.0f, -10.0f));
@@ -35,7 +36,17 @@ TEST_F(OnCharacterCanvasTest, FacesAwayFromTheCameraEveryFrame) {
     EXPECT_NEAR(glm::distance(label.transform().Forward(), Vector3(0.0f, 0.0f, -1.0f)), 0.0f, 1e-5f);
 }
 
+TEST_F(OnCharacterCanvasTest, HeadlessItKeepsItsHeading) {
+    GameObject* eye = scene().CreateGameObject("Camera");
+    eye->AddComponent<engine::Camera>();
+    eye->transform().SetPosition(Vector3(0.0f, 10.0f, -10.0f));
+    OnCharacterCanvas& label = Label(Vector3(4.0f, 2.0f, 0.0f));
+    m_Runner.Step(2);
+    EXPECT_NEAR(glm::distance(label.transform().Forward(), engine::kForward), 0.0f, 1e-5f);
+}
+
 TEST_F(OnCharacterCanvasTest, WithoutACameraItKeepsItsHeading) {
+    engine::Application::SetHeadless(false);
     OnCharacterCanvas& label = Label(Vector3(1.0f, 2.0f, 3.0f));
     label.transform().SetEulerAngles(Vector3(0.0f, 90.0f, 0.0f));
     m_Runner.Step(2);
