@@ -1,6 +1,7 @@
 #include "engine/assets/AssetOverrides.h"
 
 #include "engine/assets/AssetReport.h"
+#include "engine/assets/JsonLimits.h"
 #include "engine/assets/JsonReader.h"
 
 #include <algorithm>
@@ -108,9 +109,9 @@ void AssetOverrides::Clear() { List().clear(); }
 const std::vector<AssetOverride>& AssetOverrides::All() { return List(); }
 
 Json AssetOverrides::ParseValue(std::string_view text) {
-    Json parsed = Json::parse(text.begin(), text.end(), nullptr, false);
-    if (parsed.is_discarded()) return std::string(text);
-    return parsed;
+    JsonLimits::Failure failure;
+    if (std::optional<Json> parsed = JsonLimits::Parse(text, JsonLimits::kMaxDocumentBytes, failure)) return *parsed;
+    return std::string(text);
 }
 
 std::vector<AssetOverrides::Applied> AssetOverrides::ApplyTo(std::string_view assetName,
@@ -133,6 +134,13 @@ std::vector<AssetOverrides::Applied> AssetOverrides::ApplyTo(std::string_view as
         if (first && *first == assetName && steps->size() > 1) from = 1;
         const auto* group = std::get_if<std::string>(&(*steps)[from]);
         if (!group || std::find(topLevelFields.begin(), topLevelFields.end(), *group) == topLevelFields.end()) {
+            continue;
+        }
+        // Taken as text, a value too deep or too long would be an odd message or a huge string.
+        if (entry.Value.size() > JsonLimits::kMaxDocumentBytes || JsonLimits::TooDeepAt(entry.Value)) {
+            entry.Reported = true;
+            AssetReport::Error("--set {}: the value is nested deeper than {} levels or longer than {} bytes",
+                               entry.Path, JsonLimits::kMaxDepth, JsonLimits::kMaxDocumentBytes);
             continue;
         }
         std::string reason;

@@ -103,11 +103,18 @@ void JsonReader::ReadValue(const Json& json, int& value, const std::string& path
     TypeError(path, "a whole number", json);
 }
 
+bool JsonReader::IsFiniteFloat(const Json& json) {
+    if (!json.is_number()) return false;
+    if (!json.is_number_float()) return true;
+    const double number = json.get<double>();
+    return std::isfinite(number) && std::fabs(number) <= std::numeric_limits<float>::max();
+}
+
 void JsonReader::ReadValue(const Json& json, float& value, const std::string& path) {
-    if (json.is_number()) {
+    if (IsFiniteFloat(json)) {
         value = json.get<float>();
     } else {
-        TypeError(path, "a number", json);
+        TypeError(path, json.is_number() ? "a finite number" : "a number", json);
     }
 }
 
@@ -154,7 +161,7 @@ void JsonReader::ReadComponents(const Json& json, float* components, int count, 
                                                  "a list of 4 numbers or an object {x, y, z, w}"};
     const char* expected = k_Expected[std::clamp(count, 0, 4)];
     if (json.is_array()) {
-        const bool numbers = std::all_of(json.begin(), json.end(), [](const Json& item) { return item.is_number(); });
+        const bool numbers = std::all_of(json.begin(), json.end(), IsFiniteFloat);
         if (json.size() != static_cast<std::size_t>(count) || !numbers) {
             TypeError(path, expected, json);
             return;
@@ -179,8 +186,8 @@ void JsonReader::ReadComponents(const Json& json, float* components, int count, 
         const std::string componentPath = Join(path, key);
         if (index < 0) {
             UnknownField(componentPath);
-        } else if (!item.value().is_number()) {
-            TypeError(componentPath, "a number", item.value());
+        } else if (!IsFiniteFloat(item.value())) {
+            TypeError(componentPath, item.value().is_number() ? "a finite number" : "a number", item.value());
             return;
         } else {
             read[index] = item.value().get<float>();

@@ -65,6 +65,8 @@ private:
     static std::string Join(const std::string& path, std::string_view name);
     static std::string Element(const std::string& path, std::size_t index);
 
+    // A number a float holds: not infinite, not out of its range.
+    static bool IsFiniteFloat(const Json& json);
     void TypeError(const std::string& path, std::string_view expected, const Json& found);
     void UnknownField(const std::string& path);
     bool IsOverridden(const std::string& path) const;

@@ -1,5 +1,6 @@
 #include "platform/analytics/JsonLinesFile.h"
 
+#include "engine/assets/JsonLimits.h"
 #include "engine/assets/JsonWriter.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -8,7 +9,9 @@
 #include <algorithm>
 #include <charconv>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
+#include <optional>
 #include <set>
 #include <string_view>
 #include <system_error>
@@ -31,23 +34,27 @@ void ReportUnwritable(const std::filesystem::path& file, const std::string& reas
 // What the last failed system call said; streams do not always leave a reason behind.
 std::string SystemReason() { return errno != 0 ? std::strerror(errno) : "the file cannot be opened for writing"; }
 
-// The line's "seq", or 0. A line cut short by a crash no longer parses, but it still begins
-// with the "seq" this class wrote first, so its number is not handed out again.
-long long SeqOf(const std::string& line) {
-    const engine::Json parsed = engine::Json::parse(line, nullptr, false);
-    if (parsed.is_object()) {
-        const auto seq = parsed.find("seq");
-        return seq != parsed.end() && seq->is_number_integer() ? seq->get<long long>() : 0;
+}  // namespace
+
+long long JsonLinesFile::SeqOf(std::string_view line) {
+    // A damaged line (too deep, too long, cut short) is skipped rather than trusted or fatal.
+    engine::JsonLimits::Failure failure;
+    const std::optional<engine::Json> parsed = engine::JsonLimits::Parse(line, kMaxLineBytes, failure);
+    if (parsed && parsed->is_object()) {
+        const auto seq = parsed->find("seq");
+        if (seq == parsed->end() || !seq->is_number_integer()) return 0;
+        return seq->is_number_unsigned() ? static_cast<long long>(std::min<std::uint64_t>(seq->get<std::uint64_t>(), kMaxSeq))
+                                         : std::clamp<long long>(seq->get<long long>(), 0, kMaxSeq);
     }
+    // A line cut short by a crash no longer parses, but it still begins with the "seq" this class
+    // wrote first, so its number is not handed out again.
     constexpr std::string_view k_Prefix = "{\"seq\":";
-    if (line.compare(0, k_Prefix.size(), k_Prefix) != 0) return 0;
+    if (line.substr(0, k_Prefix.size()) != k_Prefix) return 0;
     long long seq = 0;
     const char* begin = line.data() + k_Prefix.size();
     std::from_chars(begin, line.data() + line.size(), seq);
-    return seq;
+    return std::clamp<long long>(seq, 0, kMaxSeq);
 }
-
-}  // namespace
 
 JsonLinesFile::JsonLinesFile(std::string fileName) : m_FileName(std::move(fileName)) {}
 

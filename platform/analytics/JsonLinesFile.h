@@ -4,7 +4,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -24,6 +26,13 @@ public:
     std::filesystem::path Path() const;
     // The number the next line will carry; 0 while nothing was opened.
     long long NextSeq() const { return m_NextSeq; }
+
+    // Lines longer than this are not read back; ours are a few hundred bytes.
+    static constexpr std::size_t kMaxLineBytes = 64u << 10;
+    // Numbering stops growing here rather than wrapping.
+    static constexpr long long kMaxSeq = 1LL << 53;
+    // A line's "seq", or 0 when it has none.
+    static long long SeqOf(std::string_view line);
 
 private:
     bool OpenFor(const std::filesystem::path& path);
