@@ -8,10 +8,9 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cerrno>
 #include <cstdint>
-#include <cstring>
 #include <optional>
+#include <fstream>
 #include <set>
 #include <string_view>
 #include <system_error>
@@ -30,9 +29,6 @@ void ReportUnwritable(const std::filesystem::path& file, const std::string& reas
     if (!FirstFailureIn(file.parent_path())) return;
     engine::Log::Error("[Analytics] Cannot write {}: {}. Its analytics events are dropped.", file.string(), reason);
 }
-
-// What the last failed system call said; streams do not always leave a reason behind.
-std::string SystemReason() { return errno != 0 ? std::strerror(errno) : "the file cannot be opened for writing"; }
 
 }  // namespace
 
@@ -70,19 +66,17 @@ void JsonLinesFile::Append(const engine::Json& fields) {
     line["time"] = engine::JsonWriter::ShortestDouble(engine::Time::GameTime());
     for (const auto& [key, value] : fields.items()) line[key] = value;
 
-    errno = 0;
-    m_Stream << line.dump() << '\n';
-    m_Stream.flush();
-    if (!m_Stream) {
+    std::string reason;
+    if (!m_File.Append(line.dump() + '\n', reason)) {
         m_Broken = true;
-        ReportUnwritable(path, SystemReason());
+        ReportUnwritable(path, reason);
         return;
     }
     ++m_NextSeq;
 }
 
 bool JsonLinesFile::OpenFor(const std::filesystem::path& path) {
-    m_Stream = std::ofstream();
+    m_File.Close();
     m_OpenPath = path;
     m_Broken = true;
     m_NextSeq = 0;
@@ -94,32 +88,67 @@ bool JsonLinesFile::OpenFor(const std::filesystem::path& path) {
         return false;
     }
     bool endsWithNewline = true;
-    const long long lastSeq = LastSeqIn(path, endsWithNewline);
-    errno = 0;
-    m_Stream.open(path, std::ios::out | std::ios::app | std::ios::binary);
-    if (!m_Stream) {
-        ReportUnwritable(path, SystemReason());
+    // After a rotation the current file may hold nothing yet: the last number is in the one before.
+    bool ignored = true;
+    const long long lastSeq =
+        std::max(LastSeqIn(path, endsWithNewline), LastSeqIn(engine::AppendOnlyFile::OldFile(path, 1), ignored));
+    std::string reason;
+    if (!m_File.Open(path, Rotation(), reason)) {
+        ReportUnwritable(path, reason);
         return false;
     }
     // A run that stopped in the middle of a line left it unterminated; start on a fresh line.
-    if (!endsWithNewline) m_Stream << '\n';
+    if (!endsWithNewline && !m_File.Append("\n", reason)) {
+        ReportUnwritable(path, reason);
+        return false;
+    }
     m_NextSeq = lastSeq + 1;
     m_Broken = false;
     return true;
 }
 
+engine::AppendOnlyFile::Rotation& JsonLinesFile::Rotation() {
+    static engine::AppendOnlyFile::Rotation rotation = kRotation;
+    return rotation;
+}
+
+void JsonLinesFile::SetRotation(engine::AppendOnlyFile::Rotation rotation) { Rotation() = rotation; }
+
 long long JsonLinesFile::LastSeqIn(const std::filesystem::path& path, bool& endsWithNewline) {
     endsWithNewline = true;
-    std::ifstream in(path, std::ios::binary);
+    // Reading a pipe planted there would wait forever; the open refuses it afterwards anyway.
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(path, error))) return 0;
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) return 0;
-    long long last = 0;
-    std::string text;
-    while (std::getline(in, text)) {
-        // getline reaches the end of the file inside a line only when that line has no newline.
-        if (in.eof()) endsWithNewline = false;
-        last = std::max(last, SeqOf(text));
+    const std::streamoff size = in.tellg();
+    if (size <= 0) return 0;
+    // Numbers only grow, so the last whole lines hold the largest; read back from the end, a
+    // window at a time, until one of them carries a number (the whole file only when none does).
+    std::streamoff window = static_cast<std::streamoff>(2 * kMaxLineBytes);
+    for (;;) {
+        const std::streamoff start = std::max<std::streamoff>(0, size - window);
+        std::string text(static_cast<std::size_t>(size - start), '\0');
+        in.seekg(start);
+        in.read(text.data(), static_cast<std::streamsize>(text.size()));
+        if (in.gcount() != static_cast<std::streamsize>(text.size())) return 0;
+        endsWithNewline = text.back() == '\n';
+        std::string_view lines(text);
+        // The window's first line is cut unless the window starts the file.
+        if (start > 0) {
+            const std::size_t newline = lines.find('\n');
+            lines.remove_prefix(newline == std::string_view::npos ? lines.size() : newline + 1);
+        }
+        long long last = 0;
+        while (!lines.empty()) {
+            const std::size_t newline = lines.find('\n');
+            const std::string_view line = lines.substr(0, newline);
+            last = std::max(last, SeqOf(line));
+            lines.remove_prefix(newline == std::string_view::npos ? lines.size() : newline + 1);
+        }
+        if (last > 0 || start == 0) return last;
+        window *= 2;
     }
-    return last;
 }
 
 }  // namespace platform
