@@ -88,6 +88,22 @@ Json* Locate(Json& root, const std::vector<PathStep>& steps, std::size_t from, s
     return node;
 }
 
+// An object written over an object keeps the fields it does not mention, at every depth.
+void MergeInto(Json& target, const Json& patch) {
+    if (!target.is_object() || !patch.is_object()) {
+        target = patch;
+        return;
+    }
+    for (const auto& item : patch.items()) {
+        auto found = target.find(item.key());
+        if (found == target.end()) {
+            target[item.key()] = item.value();
+        } else {
+            MergeInto(*found, item.value());
+        }
+    }
+}
+
 }  // namespace
 
 bool AssetOverrides::AddArgument(std::string_view argument) {
@@ -150,9 +166,10 @@ std::vector<AssetOverrides::Applied> AssetOverrides::ApplyTo(std::string_view as
             AssetReport::Error("--set {}: {} in {}", entry.Path, reason, reader.Source());
             continue;
         }
-        *target = ParseValue(entry.Value);
+        const Json value = ParseValue(entry.Value);
+        MergeInto(*target, value);
         applied.push_back({i, StepsToPath(*steps, from, steps->size())});
-        reader.MarkOverridden(applied.back().Path);
+        reader.MarkOverridden(applied.back().Path, value.is_object());
     }
     return applied;
 }

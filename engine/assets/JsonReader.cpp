@@ -28,7 +28,10 @@ std::string Describe(const Json& value) {
 
 JsonReader::JsonReader(std::string source) : m_Source(std::move(source)) {}
 
-void JsonReader::MarkOverridden(std::string path) { m_OverriddenPaths.insert(std::move(path)); }
+void JsonReader::MarkOverridden(std::string path, bool object) {
+    if (object) m_OverriddenObjects.insert(path);
+    m_OverriddenPaths.insert(std::move(path));
+}
 
 std::string JsonReader::Where(const std::string& path) const {
     return path.empty() ? m_Source : m_Source + ": " + path;
@@ -46,8 +49,8 @@ std::string JsonReader::Element(const std::string& path, std::size_t index) {
     return path + "[" + std::to_string(index) + "]";
 }
 
-bool JsonReader::IsOverridden(const std::string& path) const {
-    for (const std::string& overridden : m_OverriddenPaths) {
+bool JsonReader::IsUnder(const std::set<std::string>& paths, const std::string& path) {
+    for (const std::string& overridden : paths) {
         if (path.compare(0, overridden.size(), overridden) != 0) continue;
         if (path.size() == overridden.size() || path[overridden.size()] == '.' || path[overridden.size()] == '[') {
             return true;
@@ -63,9 +66,10 @@ void JsonReader::TypeError(const std::string& path, std::string_view expected, c
 }
 
 void JsonReader::UnknownField(const std::string& path) {
-    if (IsOverridden(path)) return;
+    const bool inObject = IsUnder(m_OverriddenObjects, path);
+    if (!inObject && IsOverridden(path)) return;
     ++m_Warnings;
-    AssetReport::Warning("{}: unknown field {}", m_Source, path);
+    AssetReport::Warning("{}: unknown field {}{}", m_Source, path, inObject ? " (set by --set)" : "");
 }
 
 void JsonReader::WarnUnknownFields(const Frame& frame) {
