@@ -1,5 +1,5 @@
 # Front door: `make play` to play, `make test` to run every test.
-.PHONY: play test sim bench screenshot stats deps build-dev build-release clean
+.PHONY: play test fuzz sim bench screenshot stats deps build-dev build-release clean
 
 ARGS ?=
 
@@ -24,6 +24,11 @@ test: build-dev
 	else \
 		xvfb-run -a -s "-screen 0 1280x720x24" ctest --preset dev; \
 	fi
+
+# The readers of outside data under many more mutated inputs than `make test` gives them.
+FUZZ_ITERATIONS ?= 200000
+fuzz: build-dev
+	build/dev/fuzz_readers --iterations $(FUZZ_ITERATIONS) --seed $${FUZZ_SEED:-1} --assets assets
 
 sim: build-release
 	rm -rf build/sim-data && build/release/brawl --data-dir build/sim-data sim --levels 200 --seed 1 --autopilot --json $(ARGS)

@@ -2,7 +2,6 @@
 
 #include "app/CommandLine.h"
 #include "app/Configuration.h"
-#include "app/DataFolder.h"
 #include "app/PlayCommand.h"
 #include "app/PrefsCommand.h"
 #include "app/SimCommand.h"
@@ -64,8 +63,8 @@ int RunBrawlCommand(int argc, char** argv) {
         }
     }
 
-    const std::filesystem::path dataFolder = ResolveDataFolder(commandLine.DataDir);
-    platform::DataFolder::Set(dataFolder);
+    platform::DataFolder::Set(platform::DataFolder::Choose(commandLine.DataDir));
+    const std::filesystem::path dataFolder = platform::DataFolder::Get();
     engine::Log::OpenFile(dataFolder / "logs" / "brawl.log");
     // Standard output carries results; routine lines go to the log file only.
     engine::Log::SetConsoleLevel(engine::LogLevel::Warning);

@@ -6,6 +6,7 @@
 #include "framework/core/ConfigAssetLoaders.h"
 #include "framework/core/GameConfig.h"
 #include "framework/core/GameSettings.h"
+#include "game/scene/ContentCheck.h"
 #include "game/scene/GameAssets.h"
 #include "platform/ads/SimulatedAdsSettings.h"
 
@@ -21,6 +22,7 @@ bool LoadConfiguration(const CommandLine& commandLine, std::ostream& err) {
     const bool found = CopperleafSDK::GameConfig::Instance() != nullptr &&
                        CopperleafSDK::GameSettings::Instance() != nullptr;
     GameAssets::Load();
+    ContentCheck::Run();
     platform::SimulatedAdsSettings::Asset();
     engine::AssetOverrides::ReportUnmatched();
 

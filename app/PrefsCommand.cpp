@@ -2,8 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <string_view>
 
 namespace brawl {
@@ -22,6 +24,12 @@ bool ParseWhole(std::string_view text, T& value) {
     if (text.size() > 1 && text[0] == '+' && text[1] != '-') text.remove_prefix(1);
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     return error == std::errc() && end == text.data() + text.size();
+}
+
+// Digits with an optional sign: a whole number, whatever its size.
+bool LooksWhole(std::string_view text) {
+    if (!text.empty() && (text[0] == '+' || text[0] == '-')) text.remove_prefix(1);
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 engine::PreferenceValue ParseValue(const std::string& text) {
@@ -104,6 +112,14 @@ int RunPrefsCommand(const std::vector<std::string>& args, engine::PreferenceStor
     if (words > expected) return WrongUse(err, fmt::format("too many words for {}: \"{}\"", verb, args[expected + 1]));
     if (expected > 0 && args[1].empty()) return WrongUse(err, "KEY must not be empty");
 
+    // Stored as a float it would come back rounded, a different number.
+    if (verb == "set" && LooksWhole(args[2])) {
+        int number = 0;
+        if (!ParseWhole(std::string_view(args[2]), number)) {
+            return WrongUse(err, fmt::format("VALUE {} is a whole number outside the 32-bit range ({} to {})", args[2],
+                                             std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+        }
+    }
     if (verb == "list") return List(store, out);
     if (verb == "reset") return Reset(store, err);
     if (verb == "get") return Get(store, args[1], out, err);

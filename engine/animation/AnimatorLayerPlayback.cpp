@@ -8,7 +8,7 @@ namespace {
 
 // A very fast loop over a very short clip would otherwise send thousands of events in one frame;
 // the passes before these last ones are skipped.
-constexpr double kMaxPassesPerAdvance = 100.0;
+constexpr int kMaxPassesPerAdvance = 100;
 
 }  // namespace
 
@@ -36,7 +36,9 @@ void AnimatorLayerPlayback::Advance(const AnimatorState& state, float delta,
     const double length = state.Length();
     const bool loops = state.Loop && length > 0.0;
     const double from = m_Time;
-    double to = from + std::max(static_cast<double>(delta), 0.0);
+    // A NaN or infinite step (a broken speed) does not move the clock.
+    const double step = std::isfinite(delta) && delta > 0.0f ? static_cast<double>(delta) : 0.0;
+    double to = from + step;
     if (!loops) to = std::min(to, length);
     const bool atEntry = m_AtEntry;
     m_Time = to;
@@ -54,9 +56,11 @@ void AnimatorLayerPlayback::Advance(const AnimatorState& state, float delta,
         collect(0.0);
         return;
     }
+    // Counted in whole steps: at a huge time, adding 1 to a double changes nothing.
     const double last = std::floor(to / length);
     const double first = std::max(std::floor(from / length), last - kMaxPassesPerAdvance);
-    for (double pass = first; pass <= last; pass += 1.0) collect(pass * length);
+    const int passes = last - first < kMaxPassesPerAdvance ? static_cast<int>(last - first) : kMaxPassesPerAdvance;
+    for (int pass = passes; pass >= 0; --pass) collect((last - pass) * length);
 }
 
 }  // namespace engine

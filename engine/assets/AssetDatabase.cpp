@@ -1,10 +1,12 @@
 #include "engine/assets/AssetDatabase.h"
 
 #include "engine/assets/AssetReport.h"
+#include "engine/assets/JsonLimits.h"
 #include "engine/assets/TextPosition.h"
 
+#include <algorithm>
 #include <fstream>
-#include <sstream>
+#include <system_error>
 
 namespace engine {
 namespace {
@@ -12,17 +14,6 @@ namespace {
 std::filesystem::path& RootPath() {
     static std::filesystem::path root = "assets";
     return root;
-}
-
-// nlohmann's message repeats the position it counted itself; keep only the reason after it.
-std::string_view ParseErrorReason(std::string_view message) {
-    const auto column = message.find("column ");
-    if (column != std::string_view::npos) {
-        const auto colon = message.find(": ", column);
-        if (colon != std::string_view::npos) return message.substr(colon + 2);
-    }
-    const auto bracket = message.find("] ");
-    return bracket == std::string_view::npos ? message : message.substr(bracket + 2);
 }
 
 }  // namespace
@@ -37,28 +28,35 @@ std::string AssetDatabase::DisplayPath(std::string_view assetPath) {
 
 std::optional<Json> AssetDatabase::LoadJson(std::string_view assetPath) {
     const std::string source = DisplayPath(assetPath);
-    std::ifstream file(RootPath() / std::filesystem::path(assetPath), std::ios::binary);
+    const std::filesystem::path path = RootPath() / std::filesystem::path(assetPath);
+    std::error_code error;
+    // A folder or a device opens as a stream too; only a file is an asset.
+    if (std::filesystem::exists(path, error) && !std::filesystem::is_regular_file(path, error)) {
+        AssetReport::Error("{}: not a regular file", source);
+        return std::nullopt;
+    }
+    std::ifstream file(path, std::ios::binary);
     if (!file) {
         AssetReport::Error("{}: cannot open the file", source);
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << file.rdbuf();
-    return ParseJson(text.str(), source);
+    // One byte past the limit is enough to tell the file is too long.
+    std::string text;
+    char buffer[1 << 16];
+    while (text.size() <= JsonLimits::kMaxDocumentBytes && file.read(buffer, sizeof buffer).gcount() > 0) {
+        text.append(buffer, static_cast<std::size_t>(file.gcount()));
+    }
+    return ParseJson(text, source);
 }
 
 std::optional<Json> AssetDatabase::ParseJson(std::string_view text, std::string_view source) {
-    try {
-        return Json::parse(text.begin(), text.end());
-    } catch (const Json::parse_error& error) {
-        // `byte` counts from 1 and points at the character that could not be read.
-        const std::size_t offset = error.byte > 0 ? error.byte - 1 : 0;
-        const TextPosition position = TextPositionAt(text, offset);
-        AssetReport::Error("{}:{}:{}: {}", source, position.Line, position.Column, ParseErrorReason(error.what()));
-    } catch (const std::exception& error) {
-        AssetReport::Error("{}: {}", source, error.what());
+    JsonLimits::Failure failure;
+    std::optional<Json> json = JsonLimits::Parse(text, JsonLimits::kMaxDocumentBytes, failure);
+    if (!json) {
+        const TextPosition position = TextPositionAt(text, std::min(failure.Offset, text.size()));
+        AssetReport::Error("{}:{}:{}: {}", source, position.Line, position.Column, failure.Reason);
     }
-    return std::nullopt;
+    return json;
 }
 
 }  // namespace engine

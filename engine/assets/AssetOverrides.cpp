@@ -1,6 +1,7 @@
 #include "engine/assets/AssetOverrides.h"
 
 #include "engine/assets/AssetReport.h"
+#include "engine/assets/JsonLimits.h"
 #include "engine/assets/JsonReader.h"
 
 #include <algorithm>
@@ -87,6 +88,22 @@ Json* Locate(Json& root, const std::vector<PathStep>& steps, std::size_t from, s
     return node;
 }
 
+// An object written over an object keeps the fields it does not mention, at every depth.
+void MergeInto(Json& target, const Json& patch) {
+    if (!target.is_object() || !patch.is_object()) {
+        target = patch;
+        return;
+    }
+    for (const auto& item : patch.items()) {
+        auto found = target.find(item.key());
+        if (found == target.end()) {
+            target[item.key()] = item.value();
+        } else {
+            MergeInto(*found, item.value());
+        }
+    }
+}
+
 }  // namespace
 
 bool AssetOverrides::AddArgument(std::string_view argument) {
@@ -108,9 +125,9 @@ void AssetOverrides::Clear() { List().clear(); }
 const std::vector<AssetOverride>& AssetOverrides::All() { return List(); }
 
 Json AssetOverrides::ParseValue(std::string_view text) {
-    Json parsed = Json::parse(text.begin(), text.end(), nullptr, false);
-    if (parsed.is_discarded()) return std::string(text);
-    return parsed;
+    JsonLimits::Failure failure;
+    if (std::optional<Json> parsed = JsonLimits::Parse(text, JsonLimits::kMaxDocumentBytes, failure)) return *parsed;
+    return std::string(text);
 }
 
 std::vector<AssetOverrides::Applied> AssetOverrides::ApplyTo(std::string_view assetName,
@@ -135,6 +152,13 @@ std::vector<AssetOverrides::Applied> AssetOverrides::ApplyTo(std::string_view as
         if (!group || std::find(topLevelFields.begin(), topLevelFields.end(), *group) == topLevelFields.end()) {
             continue;
         }
+        // Taken as text, a value too deep or too long would be an odd message or a huge string.
+        if (entry.Value.size() > JsonLimits::kMaxDocumentBytes || JsonLimits::TooDeepAt(entry.Value)) {
+            entry.Reported = true;
+            AssetReport::Error("--set {}: the value is nested deeper than {} levels or longer than {} bytes",
+                               entry.Path, JsonLimits::kMaxDepth, JsonLimits::kMaxDocumentBytes);
+            continue;
+        }
         std::string reason;
         Json* target = Locate(json, *steps, from, reason);
         if (!target) {
@@ -142,9 +166,10 @@ std::vector<AssetOverrides::Applied> AssetOverrides::ApplyTo(std::string_view as
             AssetReport::Error("--set {}: {} in {}", entry.Path, reason, reader.Source());
             continue;
         }
-        *target = ParseValue(entry.Value);
+        const Json value = ParseValue(entry.Value);
+        MergeInto(*target, value);
         applied.push_back({i, StepsToPath(*steps, from, steps->size())});
-        reader.MarkOverridden(applied.back().Path);
+        reader.MarkOverridden(applied.back().Path, value.is_object());
     }
     return applied;
 }

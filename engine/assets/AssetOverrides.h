@@ -21,7 +21,9 @@ struct AssetOverride {
 
 // The --set overrides of this run. When an asset loads, those whose first path segment names one
 // of its top-level groups (or the asset itself: "GameConfig.Debug.m_EnableDebug") are written into
-// its parsed JSON before binding, so the binder type-checks them like any authored value.
+// its parsed JSON before binding, so the binder type-checks them like any authored value. An
+// object value is merged into the group it names: fields it does not mention keep their values,
+// and fields the group does not have are warnings.
 class AssetOverrides {
 public:
     // "Group.Field=VALUE"; false, with an error line, when the text is not of that form.

@@ -28,7 +28,10 @@ std::string Describe(const Json& value) {
 
 JsonReader::JsonReader(std::string source) : m_Source(std::move(source)) {}
 
-void JsonReader::MarkOverridden(std::string path) { m_OverriddenPaths.insert(std::move(path)); }
+void JsonReader::MarkOverridden(std::string path, bool object) {
+    if (object) m_OverriddenObjects.insert(path);
+    m_OverriddenPaths.insert(std::move(path));
+}
 
 std::string JsonReader::Where(const std::string& path) const {
     return path.empty() ? m_Source : m_Source + ": " + path;
@@ -46,8 +49,8 @@ std::string JsonReader::Element(const std::string& path, std::size_t index) {
     return path + "[" + std::to_string(index) + "]";
 }
 
-bool JsonReader::IsOverridden(const std::string& path) const {
-    for (const std::string& overridden : m_OverriddenPaths) {
+bool JsonReader::IsUnder(const std::set<std::string>& paths, const std::string& path) {
+    for (const std::string& overridden : paths) {
         if (path.compare(0, overridden.size(), overridden) != 0) continue;
         if (path.size() == overridden.size() || path[overridden.size()] == '.' || path[overridden.size()] == '[') {
             return true;
@@ -63,9 +66,10 @@ void JsonReader::TypeError(const std::string& path, std::string_view expected, c
 }
 
 void JsonReader::UnknownField(const std::string& path) {
-    if (IsOverridden(path)) return;
+    const bool inObject = IsUnder(m_OverriddenObjects, path);
+    if (!inObject && IsOverridden(path)) return;
     ++m_Warnings;
-    AssetReport::Warning("{}: unknown field {}", m_Source, path);
+    AssetReport::Warning("{}: unknown field {}{}", m_Source, path, inObject ? " (set by --set)" : "");
 }
 
 void JsonReader::WarnUnknownFields(const Frame& frame) {
@@ -103,11 +107,18 @@ void JsonReader::ReadValue(const Json& json, int& value, const std::string& path
     TypeError(path, "a whole number", json);
 }
 
+bool JsonReader::IsFiniteFloat(const Json& json) {
+    if (!json.is_number()) return false;
+    if (!json.is_number_float()) return true;
+    const double number = json.get<double>();
+    return std::isfinite(number) && std::fabs(number) <= std::numeric_limits<float>::max();
+}
+
 void JsonReader::ReadValue(const Json& json, float& value, const std::string& path) {
-    if (json.is_number()) {
+    if (IsFiniteFloat(json)) {
         value = json.get<float>();
     } else {
-        TypeError(path, "a number", json);
+        TypeError(path, json.is_number() ? "a finite number" : "a number", json);
     }
 }
 
@@ -154,7 +165,7 @@ void JsonReader::ReadComponents(const Json& json, float* components, int count, 
                                                  "a list of 4 numbers or an object {x, y, z, w}"};
     const char* expected = k_Expected[std::clamp(count, 0, 4)];
     if (json.is_array()) {
-        const bool numbers = std::all_of(json.begin(), json.end(), [](const Json& item) { return item.is_number(); });
+        const bool numbers = std::all_of(json.begin(), json.end(), IsFiniteFloat);
         if (json.size() != static_cast<std::size_t>(count) || !numbers) {
             TypeError(path, expected, json);
             return;
@@ -179,8 +190,8 @@ void JsonReader::ReadComponents(const Json& json, float* components, int count, 
         const std::string componentPath = Join(path, key);
         if (index < 0) {
             UnknownField(componentPath);
-        } else if (!item.value().is_number()) {
-            TypeError(componentPath, "a number", item.value());
+        } else if (!IsFiniteFloat(item.value())) {
+            TypeError(componentPath, item.value().is_number() ? "a finite number" : "a number", item.value());
             return;
         } else {
             read[index] = item.value().get<float>();

@@ -42,9 +42,10 @@ public:
         ReadValue(*found, field, path);
     }
 
-    // A value put there by a --set override: its messages say so, and it is not an unknown field
-    // (the override reports that itself).
-    void MarkOverridden(std::string path);
+    // A value put there by a --set override: its messages say so. A plain value is not an unknown
+    // field (the override reports that itself); the fields of an object value are checked like
+    // authored ones.
+    void MarkOverridden(std::string path, bool object = false);
     // Whether the JSON had a value at this path and a record field took it.
     bool WasBound(const std::string& path) const { return m_BoundPaths.count(path) > 0; }
 
@@ -65,9 +66,12 @@ private:
     static std::string Join(const std::string& path, std::string_view name);
     static std::string Element(const std::string& path, std::size_t index);
 
+    // A number a float holds: not infinite, not out of its range.
+    static bool IsFiniteFloat(const Json& json);
     void TypeError(const std::string& path, std::string_view expected, const Json& found);
     void UnknownField(const std::string& path);
-    bool IsOverridden(const std::string& path) const;
+    static bool IsUnder(const std::set<std::string>& paths, const std::string& path);
+    bool IsOverridden(const std::string& path) const { return IsUnder(m_OverriddenPaths, path); }
     void WarnUnknownFields(const Frame& frame);
 
     void ReadValue(const Json& json, bool& value, const std::string& path);
@@ -146,6 +150,7 @@ private:
     Frame* m_Frame = nullptr;
     std::set<std::string> m_BoundPaths;
     std::set<std::string> m_OverriddenPaths;
+    std::set<std::string> m_OverriddenObjects;
     int m_Errors = 0;
     int m_Warnings = 0;
 };

@@ -16,7 +16,8 @@ AnimationCurve AnimationCurve::Linear(float timeStart, float valueStart, float t
 
 float AnimationCurve::Evaluate(float time) const {
     if (m_Keys.empty()) return 0.0f;
-    if (time <= m_Keys.front().Time) return m_Keys.front().Value;
+    // NaN fails both range checks below and would send the search past the last key.
+    if (std::isnan(time) || time <= m_Keys.front().Time) return m_Keys.front().Value;
     if (time >= m_Keys.back().Time) return m_Keys.back().Value;
 
     // The first key after `time`; there is one before it too, since time lies inside the range.
@@ -50,6 +51,8 @@ void AnimationCurve::SetKeys(std::vector<Keyframe> keys) {
 }
 
 void AnimationCurve::SortKeys() {
+    // A key without a time has no place among the others, and would leave them unordered.
+    std::erase_if(m_Keys, [](const Keyframe& key) { return std::isnan(key.Time); });
     std::stable_sort(m_Keys.begin(), m_Keys.end(),
                      [](const Keyframe& a, const Keyframe& b) { return a.Time < b.Time; });
 }

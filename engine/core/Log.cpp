@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
+#include <string>
 
 namespace engine {
 namespace {
 
 struct LogState {
-    std::ofstream File;
+    AppendOnlyFile File;
     LogLevel ConsoleLevel = LogLevel::Info;
     bool ConsoleEnabled = true;
     std::vector<LogCapture*> Captures;
@@ -39,30 +39,33 @@ void Log::Write(LogLevel level, std::string_view text) {
     if (state.ConsoleEnabled && level >= state.ConsoleLevel) {
         std::fprintf(stderr, "[%s] %.*s\n", ToString(level), static_cast<int>(text.size()), text.data());
     }
-    if (state.File.is_open()) {
-        state.File << '[' << ToString(level) << "] " << text << '\n';
-        state.File.flush();
+    if (state.File.IsOpen()) {
+        std::string line = fmt::format("[{}] {}\n", ToString(level), text);
+        std::string reason;
+        // A log that fails mid-run has nowhere to say so but the console, once.
+        if (!state.File.Append(line, reason)) {
+            std::fprintf(stderr, "[error] cannot write the log file %s: %s\n", state.File.Path().c_str(), reason.c_str());
+            state.File.Close();
+        }
     }
     for (LogCapture* capture : state.Captures) {
         capture->m_Lines.push_back({level, std::string(text)});
     }
 }
 
-bool Log::OpenFile(const std::filesystem::path& path) {
+bool Log::OpenFile(const std::filesystem::path& path, AppendOnlyFile::Rotation rotation) {
     LogState& state = State();
     std::error_code error;
     std::filesystem::create_directories(path.parent_path(), error);
-    state.File.close();
-    state.File.clear();
-    state.File.open(path, std::ios::app);
-    if (!state.File.is_open()) {
-        std::fprintf(stderr, "[error] cannot open log file %s\n", path.string().c_str());
+    std::string reason;
+    if (!state.File.Open(path, rotation, reason)) {
+        std::fprintf(stderr, "[error] cannot open log file %s: %s\n", path.string().c_str(), reason.c_str());
         return false;
     }
     return true;
 }
 
-void Log::CloseFile() { State().File.close(); }
+void Log::CloseFile() { State().File.Close(); }
 
 void Log::SetConsoleLevel(LogLevel level) { State().ConsoleLevel = level; }
 void Log::SetConsoleEnabled(bool enabled) { State().ConsoleEnabled = enabled; }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/AppendOnlyFile.h"
+
 #include <fmt/format.h>
 
 #include <filesystem>
@@ -40,8 +42,12 @@ public:
         Error(std::string_view(fmt::format(format, std::forward<Args>(args)...)));
     }
 
-    // Appends to this file (creating its folder); false with a console error when it cannot.
-    static bool OpenFile(const std::filesystem::path& path);
+    // Past 8 MiB the log starts afresh, keeping the three before it ("brawl.log.1"...).
+    static constexpr AppendOnlyFile::Rotation kFileRotation{8u << 20, 3};
+
+    // Appends to this file (creating its folder), never through a link in its place; false with a
+    // console error when it cannot.
+    static bool OpenFile(const std::filesystem::path& path, AppendOnlyFile::Rotation rotation = kFileRotation);
     static void CloseFile();
 
     // Lines below this level are not written to the console (file and captures get all).

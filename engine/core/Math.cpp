@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace engine::math {
 namespace {
@@ -131,5 +132,24 @@ Vector3 Normalized(const Vector3& v) {
 
 float Magnitude(const Vector3& v) { return std::sqrt(SqrMagnitude(v)); }
 float SqrMagnitude(const Vector3& v) { return glm::dot(v, v); }
+
+namespace {
+
+template <class Int>
+Int RoundSaturated(double value) {
+    if (std::isnan(value)) return 0;
+    const double rounded = std::nearbyint(value);
+    // The largest values are powers of two minus one, which a double cannot hold: compare with the
+    // power of two itself.
+    constexpr double kLimit = -static_cast<double>(std::numeric_limits<Int>::min());
+    if (rounded >= kLimit) return std::numeric_limits<Int>::max();
+    if (rounded < -kLimit) return std::numeric_limits<Int>::min();
+    return static_cast<Int>(rounded);
+}
+
+}  // namespace
+
+int RoundToInt(double value) { return RoundSaturated<int>(value); }
+long long RoundToLong(double value) { return RoundSaturated<long long>(value); }
 
 }  // namespace engine::math

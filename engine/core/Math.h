@@ -52,6 +52,10 @@ float Angle(const Vector3& from, const Vector3& to);  // degrees, 0..180
 Vector3 Normalized(const Vector3& v);                 // zero for a (near) zero vector
 float Magnitude(const Vector3& v);
 float SqrMagnitude(const Vector3& v);
+// The nearest whole number (halves to even), held to the type's range; NaN gives 0. A cast of a
+// value out of range is undefined, and a configured number can be any size.
+int RoundToInt(double value);
+long long RoundToLong(double value);
 
 }  // namespace math
 }  // namespace engine

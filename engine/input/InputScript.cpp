@@ -3,10 +3,15 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <fstream>
-#include <sstream>
+#include <cstdint>
+#include <cstring>
 
 namespace engine {
 
@@ -221,7 +226,7 @@ private:
 std::optional<InputScript> InputScript::Parse(std::string_view text, std::string name) {
     InputScript script;
     script.Name = std::move(name);
-    bool broken = false;
+    int broken = 0;
     float previousTime = 0.0f;
     int lineNumber = 0;
     std::size_t at = 0;
@@ -235,8 +240,7 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
         if (words.empty()) continue;
 
         const auto fail = [&](const std::string& error) {
-            Log::Error("{}:{}: {}", script.Name, lineNumber, error);
-            broken = true;
+            if (++broken <= kMaxErrorsShown) Log::Error("{}:{}: {}", script.Name, lineNumber, error);
         };
         if (words[0] == "seed" || words[0] == "set" || words[0] == "autopilot") {
             if (std::string error = script.ReadSetup(words); !error.empty()) fail(error);
@@ -283,7 +287,11 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
         }
         script.Commands.push_back(command);
     }
-    if (broken) return std::nullopt;
+    if (broken > kMaxErrorsShown) {
+        const int rest = broken - kMaxErrorsShown;
+        Log::Error("{}: {} more broken {} not shown", script.Name, rest, rest == 1 ? "line" : "lines");
+    }
+    if (broken > 0) return std::nullopt;
     return script;
 }
 
@@ -312,14 +320,39 @@ std::string InputScript::ReadSetup(const std::vector<std::string_view>& words) {
 }
 
 std::optional<InputScript> InputScript::Load(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        Log::Error("Cannot read input script {}", path.string());
+    // Non-blocking: opening a pipe that has no writer would otherwise wait for one.
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0) {
+        Log::Error("Cannot read input script {}: {}", path.string(), std::strerror(errno));
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << file.rdbuf();
-    return Parse(text.str(), path.string());
+    struct stat status {};
+    std::string problem;
+    if (::fstat(descriptor, &status) != 0) {
+        problem = std::strerror(errno);
+    } else if (!S_ISREG(status.st_mode)) {
+        problem = "it is not a regular file";
+    } else if (static_cast<std::uint64_t>(status.st_size) > kMaxBytes) {
+        problem = fmt::format("it is {} bytes, more than the limit of {}", status.st_size, kMaxBytes);
+    }
+    std::string text;
+    if (problem.empty()) {
+        text.resize(static_cast<std::size_t>(status.st_size));
+        std::size_t done = 0;
+        while (done < text.size()) {
+            const ssize_t got = ::read(descriptor, text.data() + done, text.size() - done);
+            if (got < 0 && errno == EINTR) continue;
+            if (got <= 0) break;
+            done += static_cast<std::size_t>(got);
+        }
+        if (done < text.size()) problem = "it was cut short while it was read";
+    }
+    ::close(descriptor);
+    if (!problem.empty()) {
+        Log::Error("Cannot read input script {}: {}", path.string(), problem);
+        return std::nullopt;
+    }
+    return Parse(text, path.string());
 }
 
 }  // namespace engine

@@ -57,8 +57,16 @@ public:
     // Where an `end` line stops the replay, in seconds.
     std::optional<float> End;
 
-    // Every broken line is an error "NAME:LINE: what is wrong"; any of them and there is no script.
+    // A script longer than this is refused unread: hours of input fit in a fraction of it.
+    static constexpr std::size_t kMaxBytes = 4u << 20;
+    // Broken lines shown one by one before the rest are only counted.
+    static constexpr int kMaxErrorsShown = 20;
+
+    // Each broken line is an error "NAME:LINE: what is wrong" (after the first kMaxErrorsShown,
+    // one line counts the rest); any of them and there is no script.
     static std::optional<InputScript> Parse(std::string_view text, std::string name);
+    // Only a regular file (or a link to one) of at most kMaxBytes: a pipe, a device or a folder
+    // is an error, and reading never waits for a writer.
     static std::optional<InputScript> Load(const std::filesystem::path& path);
 
 private:

@@ -85,6 +85,29 @@ PreferenceDatabase::OpenResult PreferenceDatabase::Open(const std::filesystem::p
     return result;
 }
 
+bool PreferenceDatabase::ReadOnlyInto(const std::filesystem::path& file, PreferenceStore& store, std::string& reason) {
+    // In a folder that cannot be written SQLite cannot make the files that share a WAL journal;
+    // the file as it stands (every write was committed to it when its last run closed) still reads.
+    std::string path;
+    for (const char c : file.string()) {
+        // The characters a URI path cannot hold as they are.
+        if (c == '%' || c == '?' || c == '#') {
+            path += fmt::format("%{:02x}", static_cast<unsigned char>(c));
+        } else {
+            path += c;
+        }
+    }
+    for (const char* query : {"?mode=ro", "?immutable=1"}) {
+        PreferenceDatabase database;
+        const std::string name = "file:" + path + query;
+        int code = sqlite3_open_v2(name.c_str(), &database.m_Database, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+        if (code == SQLITE_OK) code = database.m_SelectAll.Prepare(database.m_Database, k_SelectAll);
+        if (code == SQLITE_OK && database.CopyInto(store)) return true;
+        reason = database.m_Database ? sqlite3_errmsg(database.m_Database) : sqlite3_errstr(code);
+    }
+    return false;
+}
+
 PreferenceDatabase::~PreferenceDatabase() {
     // close_v2 defers until the member statements are finalised, right after this body.
     sqlite3_close_v2(m_Database);
@@ -97,6 +120,12 @@ bool PreferenceDatabase::Connect(const std::filesystem::path& file, OpenResult& 
         return false;
     }
     sqlite3_busy_timeout(m_Database, k_BusyTimeoutMs);
+    // A file the system lets us read only opens anyway; its first write would fail.
+    if (sqlite3_db_readonly(m_Database, "main") == 1) {
+        result.Problem = Failure::ReadOnly;
+        result.Reason = "the file cannot be written";
+        return false;
+    }
     return true;
 }
 
@@ -206,6 +235,14 @@ bool PreferenceDatabase::Delete(std::string_view key) {
 bool PreferenceDatabase::DeleteAll() {
     SqliteStatement::Use use(m_DeleteAll);
     return Succeeded(m_DeleteAll.Step() == SQLITE_DONE);
+}
+
+bool PreferenceDatabase::Begin() {
+    return Succeeded(sqlite3_exec(m_Database, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK);
+}
+
+bool PreferenceDatabase::Commit() {
+    return Succeeded(sqlite3_exec(m_Database, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK);
 }
 
 bool PreferenceDatabase::CopyInto(PreferenceStore& store) {

@@ -18,6 +18,7 @@ public:
         None,
         Damaged,   // not a database, fails its integrity check, or holds a foreign "prefs" table
         Unusable,  // cannot be opened or written (folder, permissions, locks, disk)
+        ReadOnly,  // opens for reading only
     };
 
     struct OpenResult {
@@ -28,6 +29,9 @@ public:
 
     // Opens or creates file, checks it and switches it to WAL with synchronous=FULL.
     static OpenResult Open(const std::filesystem::path& file);
+    // Reads every value of an existing file that cannot be written (a read-only file or folder)
+    // into store; false with the reason when even that fails.
+    static bool ReadOnlyInto(const std::filesystem::path& file, PreferenceStore& store, std::string& reason);
 
     ~PreferenceDatabase();
     PreferenceDatabase(const PreferenceDatabase&) = delete;
@@ -40,6 +44,9 @@ public:
     bool Write(std::string_view key, const PreferenceValue& value);
     bool Delete(std::string_view key);
     bool DeleteAll();
+    // A transaction around the writes that follow, committed (synchronously) by Commit.
+    bool Begin();
+    bool Commit();
     // Copies every readable row into store; stops at the first failure.
     bool CopyInto(PreferenceStore& store);
 

@@ -36,6 +36,11 @@ public:
     // Every key, sorted by byte value.
     virtual std::vector<std::string> Keys() const = 0;
 
+    // Writes between these two reach a file store all together or not at all (a kill between
+    // them loses both); groups nest, the outermost one commits. PreferenceWriteGroup pairs them.
+    virtual void BeginGroup() {}
+    virtual bool EndGroup() { return true; }
+
 protected:
     virtual bool Write(std::string_view key, const PreferenceValue& value) = 0;
 };

@@ -39,6 +39,16 @@ void SqlitePreferenceStore::Open() {
         opened = PreferenceDatabase::Open(m_FilePath);
     }
     if (!opened.Database) {
+        // The progress of a store that cannot be written is still shown and played.
+        std::string readError;
+        std::error_code error;
+        if (std::filesystem::is_regular_file(m_FilePath, error) && opened.Problem != PreferenceDatabase::Failure::Damaged &&
+            PreferenceDatabase::ReadOnlyInto(m_FilePath, m_Memory, readError)) {
+            Log::Error("[Prefs] Cannot save to {} ({}); playing with the progress it holds, nothing will be saved "
+                       "this run",
+                       m_FilePath.string(), opened.Reason);
+            return;
+        }
         StayInMemory(opened.Reason);
         return;
     }
@@ -89,6 +99,19 @@ bool SqlitePreferenceStore::Write(std::string_view key, const PreferenceValue& v
         Abandon("write to");
     }
     m_Memory.Set(key, value);
+    return false;
+}
+
+void SqlitePreferenceStore::BeginGroup() {
+    if (m_GroupDepth++ > 0 || !m_Database) return;
+    if (!m_Database->Begin()) Abandon("write to");
+}
+
+bool SqlitePreferenceStore::EndGroup() {
+    if (m_GroupDepth == 0 || --m_GroupDepth > 0) return m_Database != nullptr;
+    if (!m_Database) return false;
+    if (m_Database->Commit()) return true;
+    Abandon("write to");
     return false;
 }
 

@@ -16,7 +16,8 @@ class PreferenceDatabase;
 //
 // A file that is not a database or fails its integrity check is moved aside, never deleted, and
 // a fresh one started. When no file can be used (the folder cannot be written, a later write
-// fails), the error is logged and the values live in memory for the rest of the run.
+// fails), the error is logged and the values live in memory for the rest of the run; a file that
+// can be read but not written gives them their starting values.
 class SqlitePreferenceStore final : public PreferenceStore {
 public:
     static constexpr const char* k_FileName = "prefs.sqlite";
@@ -36,6 +37,8 @@ public:
     bool DeleteKey(std::string_view key) override;
     bool DeleteAll() override;
     std::vector<std::string> Keys() const override;
+    void BeginGroup() override;
+    bool EndGroup() override;
 
 protected:
     bool Write(std::string_view key, const PreferenceValue& value) override;
@@ -50,6 +53,7 @@ private:
     // Reads can fail and give the file up as well, hence mutable.
     mutable std::unique_ptr<PreferenceDatabase> m_Database;
     mutable MemoryPreferenceStore m_Memory;
+    int m_GroupDepth = 0;
 };
 
 }  // namespace engine

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "engine/assets/FieldRange.h"
+
+#include <string_view>
+
 namespace CopperleafSDK {
 
 // The flash of a fighter that grows: up to BlinkMax, back down to BlinkMin.
@@ -15,6 +19,14 @@ struct BlinkSettings {
         v("TimeToNormal", TimeToNormal);
         v("BlinkMax", BlinkMax);
         v("BlinkMin", BlinkMin);
+    }
+
+    // Outside these the game breaks (a loop that never ends, a body flung out of the world).
+    bool OnAfterDeserialize(std::string_view i_Where) const {
+        engine::FieldRange range(i_Where);
+        range.Check("TimeToBlink", TimeToBlink, 0.0f, 60.0f);
+        range.Check("TimeToNormal", TimeToNormal, 0.0f, 60.0f);
+        return range.Passed();
     }
 };
 

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "engine/assets/FieldRange.h"
+
+#include <string_view>
+
 namespace CopperleafSDK {
 
 // How long a bot wanders and hunts, and when it swings.
@@ -15,6 +19,16 @@ struct BotSettings {
         v("HuntTime", HuntTime);
         v("ShootCooldown", ShootCooldown);
         v("ShootDistance", ShootDistance);
+    }
+
+    // Outside these the game breaks (a loop that never ends, a body flung out of the world).
+    bool OnAfterDeserialize(std::string_view i_Where) const {
+        engine::FieldRange range(i_Where);
+        range.Check("WonderTime", WonderTime, 0.0f, 3600.0f);
+        range.Check("HuntTime", HuntTime, 0.0f, 3600.0f);
+        range.Check("ShootCooldown", ShootCooldown, 0.0f, 3600.0f);
+        range.Check("ShootDistance", ShootDistance, 0.0f, 1000.0f);
+        return range.Passed();
     }
 };
 

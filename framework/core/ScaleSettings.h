@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/assets/FieldRange.h"
+
+#include <string_view>
 #include "platform/tween/Ease.h"
 
 namespace CopperleafSDK {
@@ -19,6 +22,15 @@ struct ScaleSettings {
         v("TimeToNormal", TimeToNormal);
         v("ScaleUpEase", ScaleUpEase);
         v("ScaleDownEase", ScaleDownEase);
+    }
+
+    // Outside these the game breaks (a loop that never ends, a body flung out of the world).
+    bool OnAfterDeserialize(std::string_view i_Where) const {
+        engine::FieldRange range(i_Where);
+        range.Check("ScaleUpAgravation", ScaleUpAgravation, 0.0f, 100.0f);
+        range.Check("TimeToScale", TimeToScale, 0.0f, 60.0f);
+        range.Check("TimeToNormal", TimeToNormal, 0.0f, 60.0f);
+        return range.Passed();
     }
 };
 

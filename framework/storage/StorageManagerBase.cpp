@@ -1,7 +1,11 @@
 #include "framework/storage/StorageManagerBase.h"
 
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/PreferenceWriteGroup.h"
 #include "framework/storage/StorageManager.h"
+
+#include <algorithm>
+#include <limits>
 
 namespace CopperleafSDK {
 namespace {
@@ -22,14 +26,23 @@ void WriteFlag(const char* key, bool value) { engine::PlayerPrefs::SetInt(key, v
 
 }  // namespace
 
-int StorageManagerBase::CurrentLevel() { return engine::PlayerPrefs::GetInt(k_CurrentLevelKey, 0); }
+int StorageManagerBase::CurrentLevel() { return std::max(engine::PlayerPrefs::GetInt(k_CurrentLevelKey, 0), 0); }
 
 void StorageManagerBase::SetCurrentLevel(int i_Value) {
+    // A kill between the two writes must not leave the counter ahead of the highest level.
+    engine::PreferenceWriteGroup group(engine::PlayerPrefs::Store());
     engine::PlayerPrefs::SetInt(k_CurrentLevelKey, i_Value);
     if (HighScoreLevel() < i_Value) SetHighScoreLevel(i_Value);
 }
 
-int StorageManagerBase::HighScoreLevel() { return engine::PlayerPrefs::GetInt(k_HighScoreLevelKey, 0); }
+void StorageManagerBase::AdvanceLevel() {
+    const int level = CurrentLevel();
+    SetCurrentLevel(level == std::numeric_limits<int>::max() ? level : level + 1);
+}
+
+void StorageManagerBase::ResumeFurthestLevel() { SetCurrentLevel(std::max(CurrentLevel(), HighScoreLevel())); }
+
+int StorageManagerBase::HighScoreLevel() { return std::max(engine::PlayerPrefs::GetInt(k_HighScoreLevelKey, 0), 0); }
 
 void StorageManagerBase::SetHighScoreLevel(int i_Value) { engine::PlayerPrefs::SetInt(k_HighScoreLevelKey, i_Value); }
 

@@ -18,10 +18,15 @@ class StorageManagerBase : public Singleton<StorageManager> {
 public:
     static inline CoinsAmountChangedEvent OnMoneyAmountChanged;
 
-    // Levels won so far, counting from 0. Writing also raises HighScoreLevel to the new value.
+    // Levels won so far, counting from 0; a negative stored value reads as 0. Writing also raises
+    // HighScoreLevel to the new value, in the same commit of the store.
     static int CurrentLevel();
     static void SetCurrentLevel(int i_Value);
-    // The largest CurrentLevel ever stored.
+    // One more won level; at the largest int the counter stays there.
+    static void AdvanceLevel();
+    // At start-up: play resumes at the furthest level reached, never behind the stored counter.
+    static void ResumeFurthestLevel();
+    // The largest CurrentLevel ever stored; a negative stored value reads as 0.
     static int HighScoreLevel();
     static void SetHighScoreLevel(int i_Value);
     // Writers compute the new total; every write raises OnMoneyAmountChanged, changed or not.

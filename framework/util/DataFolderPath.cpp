@@ -32,10 +32,7 @@ bool IsThere(const fs::path& i_Path) {
 
 }  // namespace
 
-fs::path DataFolderPath::Root() {
-    const fs::path folder = platform::DataFolder::Get();
-    return Canonical(folder).value_or(WithoutTrailingSeparator(folder.lexically_normal()));
-}
+fs::path DataFolderPath::Root() { return platform::DataFolder::Get(); }
 
 bool DataFolderPath::IsWithin(const fs::path& i_Folder, const fs::path& i_Path) {
     auto path = i_Path.begin();

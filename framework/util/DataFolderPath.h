@@ -11,7 +11,7 @@ namespace CopperleafSDK {
 // lands outside is refused with an error line naming it, before anything is touched.
 class DataFolderPath {
 public:
-    // The data folder itself, links resolved.
+    // The data folder itself (links are resolved when it is set).
     static std::filesystem::path Root();
 
     // Where i_Path leads inside the data folder, or none (with the refusal logged for

@@ -1,6 +1,7 @@
 #include "game/fighters/Character.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
 #include "engine/render/ParticleEffect.h"
 #include "game/fighters/CharacterHand.h"
 #include "game/fighters/OnCharacterCanvas.h"
@@ -78,7 +79,7 @@ void Character::PlayBlinkAnimation() {
 void Character::SetMuscleBlendShape(float i_Value) {
     if (SkinSetter* setter = m_BodySetter.Get()) setter->SetMuscleBlendShape(i_Value);
     // nearbyint in the default rounding mode: halves go to even.
-    SetMuscleText(fmt::format("{}", static_cast<long long>(std::nearbyint(i_Value))));
+    SetMuscleText(fmt::format("{}", engine::math::RoundToLong(i_Value)));
 }
 
 void Character::SetMuscleText(const std::string& i_Value) {

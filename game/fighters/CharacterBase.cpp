@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Math.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
@@ -164,7 +165,7 @@ void CharacterBase::HitSomeone(CharacterBase* i_Target, float i_PunchCharge) {
     m_PunchCharge = TotalScale();
     const float push =
         Config().GamePlay.ChargePunch ? (i_PunchCharge + 1.0f) * attack.PushBackStrength : attack.PushBackStrength;
-    const int damage = static_cast<int>(std::nearbyint(attack.PunchBaseDamage * (m_PunchCharge + 1.0f)));
+    const int damage = engine::math::RoundToInt(attack.PunchBaseDamage * (m_PunchCharge + 1.0f));
     i_Target->RecieveDamage(damage, m_PunchCharge, this, push);
     if (attack.ReduceMuscleOnPunch) ScaleDown();
 }

@@ -1,6 +1,7 @@
 #include "game/fighters/CharacterHand.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
 #include "engine/render/ParticleEffect.h"
 #include "framework/core/GameConfig.h"
 #include "game/fighters/CharacterBase.h"
@@ -48,7 +49,7 @@ void CharacterHand::OnEnable() {
 void CharacterHand::PunchImpact(float i_PunchStrength) {
     if (m_PunchFx.empty()) return;
     const int last = static_cast<int>(m_PunchFx.size()) - 1;
-    const int index = static_cast<int>(std::nearbyint(static_cast<float>(last) * i_PunchStrength));
+    const int index = engine::math::RoundToInt(static_cast<float>(last) * i_PunchStrength);
     Play(m_PunchFx[static_cast<std::size_t>(std::clamp(index, 0, last))]);
 }
 

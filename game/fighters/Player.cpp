@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Math.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Material.h"
@@ -229,9 +230,10 @@ void Player::ScaleDown() {
 
 std::string Player::GrowthText(float i_Before, float i_After) {
     if (!(i_After > i_Before)) return {};
-    const double hundredths = std::nearbyint((static_cast<double>(i_After) - static_cast<double>(i_Before)) * 100.0);
+    const long long hundredths =
+        engine::math::RoundToLong((static_cast<double>(i_After) - static_cast<double>(i_Before)) * 100.0);
     std::string text = "+";
-    text.append(std::to_string(static_cast<long long>(hundredths)));
+    text.append(std::to_string(hundredths));
     return text;
 }
 

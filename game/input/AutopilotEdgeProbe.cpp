@@ -32,9 +32,12 @@ void AutopilotEdgeProbe::Reset(const engine::Vector3& i_Origin) {
 
 AutopilotEdgeProbe::eCell AutopilotEdgeProbe::At(const engine::Vector3& i_Point) {
     const int half = k_CellsPerSide / 2;
-    const int x = static_cast<int>(std::floor((i_Point.x - m_Origin.x) / k_CellSize)) + half;
-    const int z = static_cast<int>(std::floor((i_Point.z - m_Origin.z) / k_CellSize)) + half;
-    if (x < 0 || z < 0 || x >= k_CellsPerSide || z >= k_CellsPerSide) return Cast(i_Point);
+    const double cellX = std::floor((i_Point.x - m_Origin.x) / k_CellSize) + half;
+    const double cellZ = std::floor((i_Point.z - m_Origin.z) / k_CellSize) + half;
+    // Written so that NaN lands outside as well.
+    if (!(cellX >= 0.0 && cellZ >= 0.0 && cellX < k_CellsPerSide && cellZ < k_CellsPerSide)) return Cast(i_Point);
+    const int x = static_cast<int>(cellX);
+    const int z = static_cast<int>(cellZ);
     eCell& cell = m_Cells[static_cast<std::size_t>(z) * k_CellsPerSide + static_cast<std::size_t>(x)];
     if (cell == eCell::Unknown) {
         // The cell's centre speaks for the whole cell.

@@ -10,8 +10,7 @@ using CopperleafSDK::GameConfig;
 using CopperleafSDK::StorageManager;
 
 void GameManager::OnCreatedEvent() {
-    // Play resumes at the furthest level reached.
-    StorageManager::SetCurrentLevel(StorageManager::HighScoreLevel());
+    StorageManager::ResumeFurthestLevel();
     engine::Time::SetTargetFrameRate(60);
 }
 
@@ -36,7 +35,7 @@ void GameManager::LevelLoaded() {
 
 void GameManager::LevelCompleted() {
     GameManagerBase::LevelCompleted();
-    StorageManager::SetCurrentLevel(StorageManager::CurrentLevel() + 1);
+    StorageManager::AdvanceLevel();
     OnLevelEnded.Raise();
 }
 

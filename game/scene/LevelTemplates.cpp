@@ -13,6 +13,7 @@
 #include "game/level/CharacterSpot.h"
 #include "game/level/Dumbell.h"
 #include "game/level/Level.h"
+#include "game/scene/ContentCheck.h"
 #include "game/scene/Layers.h"
 
 #include <algorithm>
@@ -99,6 +100,7 @@ std::vector<std::string> LevelTemplates::RegisterAll() {
         LevelTemplateData data;
         engine::JsonReader reader(engine::AssetDatabase::DisplayPath(assetPath));
         reader.Read(*json, data);
+        if (!ContentCheck::CheckLevel(data, reader.Source())) continue;
         if (data.Name.empty()) data.Name = file.stem().string();
         Register(data);
         names.push_back(data.Name);

@@ -9,8 +9,8 @@
 // level's floor, walls, "Out" zone, spawn spots and dumbbells under a `Level` component.
 class LevelTemplates {
 public:
-    // Registers every level file; returns the names, in file-name order. Broken files are reported
-    // through the asset report and skipped.
+    // Registers every level file; returns the names, in file-name order. Broken files, and ones a
+    // fight cannot be held on, are reported through the asset report and skipped.
     static std::vector<std::string> RegisterAll();
     static void Register(const LevelTemplateData& i_Data);
 };

@@ -1,5 +1,6 @@
 #include "platform/analytics/JsonLinesFile.h"
 
+#include "engine/assets/JsonLimits.h"
 #include "engine/assets/JsonWriter.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -7,8 +8,9 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cerrno>
-#include <cstring>
+#include <cstdint>
+#include <optional>
+#include <fstream>
 #include <set>
 #include <string_view>
 #include <system_error>
@@ -28,26 +30,27 @@ void ReportUnwritable(const std::filesystem::path& file, const std::string& reas
     engine::Log::Error("[Analytics] Cannot write {}: {}. Its analytics events are dropped.", file.string(), reason);
 }
 
-// What the last failed system call said; streams do not always leave a reason behind.
-std::string SystemReason() { return errno != 0 ? std::strerror(errno) : "the file cannot be opened for writing"; }
+}  // namespace
 
-// The line's "seq", or 0. A line cut short by a crash no longer parses, but it still begins
-// with the "seq" this class wrote first, so its number is not handed out again.
-long long SeqOf(const std::string& line) {
-    const engine::Json parsed = engine::Json::parse(line, nullptr, false);
-    if (parsed.is_object()) {
-        const auto seq = parsed.find("seq");
-        return seq != parsed.end() && seq->is_number_integer() ? seq->get<long long>() : 0;
+long long JsonLinesFile::SeqOf(std::string_view line) {
+    // A damaged line (too deep, too long, cut short) is skipped rather than trusted or fatal.
+    engine::JsonLimits::Failure failure;
+    const std::optional<engine::Json> parsed = engine::JsonLimits::Parse(line, kMaxLineBytes, failure);
+    if (parsed && parsed->is_object()) {
+        const auto seq = parsed->find("seq");
+        if (seq == parsed->end() || !seq->is_number_integer()) return 0;
+        return seq->is_number_unsigned() ? static_cast<long long>(std::min<std::uint64_t>(seq->get<std::uint64_t>(), kMaxSeq))
+                                         : std::clamp<long long>(seq->get<long long>(), 0, kMaxSeq);
     }
+    // A line cut short by a crash no longer parses, but it still begins with the "seq" this class
+    // wrote first, so its number is not handed out again.
     constexpr std::string_view k_Prefix = "{\"seq\":";
-    if (line.compare(0, k_Prefix.size(), k_Prefix) != 0) return 0;
+    if (line.substr(0, k_Prefix.size()) != k_Prefix) return 0;
     long long seq = 0;
     const char* begin = line.data() + k_Prefix.size();
     std::from_chars(begin, line.data() + line.size(), seq);
-    return seq;
+    return std::clamp<long long>(seq, 0, kMaxSeq);
 }
-
-}  // namespace
 
 JsonLinesFile::JsonLinesFile(std::string fileName) : m_FileName(std::move(fileName)) {}
 
@@ -63,19 +66,17 @@ void JsonLinesFile::Append(const engine::Json& fields) {
     line["time"] = engine::JsonWriter::ShortestDouble(engine::Time::GameTime());
     for (const auto& [key, value] : fields.items()) line[key] = value;
 
-    errno = 0;
-    m_Stream << line.dump() << '\n';
-    m_Stream.flush();
-    if (!m_Stream) {
+    std::string reason;
+    if (!m_File.Append(line.dump() + '\n', reason)) {
         m_Broken = true;
-        ReportUnwritable(path, SystemReason());
+        ReportUnwritable(path, reason);
         return;
     }
     ++m_NextSeq;
 }
 
 bool JsonLinesFile::OpenFor(const std::filesystem::path& path) {
-    m_Stream = std::ofstream();
+    m_File.Close();
     m_OpenPath = path;
     m_Broken = true;
     m_NextSeq = 0;
@@ -87,32 +88,67 @@ bool JsonLinesFile::OpenFor(const std::filesystem::path& path) {
         return false;
     }
     bool endsWithNewline = true;
-    const long long lastSeq = LastSeqIn(path, endsWithNewline);
-    errno = 0;
-    m_Stream.open(path, std::ios::out | std::ios::app | std::ios::binary);
-    if (!m_Stream) {
-        ReportUnwritable(path, SystemReason());
+    // After a rotation the current file may hold nothing yet: the last number is in the one before.
+    bool ignored = true;
+    const long long lastSeq =
+        std::max(LastSeqIn(path, endsWithNewline), LastSeqIn(engine::AppendOnlyFile::OldFile(path, 1), ignored));
+    std::string reason;
+    if (!m_File.Open(path, Rotation(), reason)) {
+        ReportUnwritable(path, reason);
         return false;
     }
     // A run that stopped in the middle of a line left it unterminated; start on a fresh line.
-    if (!endsWithNewline) m_Stream << '\n';
+    if (!endsWithNewline && !m_File.Append("\n", reason)) {
+        ReportUnwritable(path, reason);
+        return false;
+    }
     m_NextSeq = lastSeq + 1;
     m_Broken = false;
     return true;
 }
 
+engine::AppendOnlyFile::Rotation& JsonLinesFile::Rotation() {
+    static engine::AppendOnlyFile::Rotation rotation = kRotation;
+    return rotation;
+}
+
+void JsonLinesFile::SetRotation(engine::AppendOnlyFile::Rotation rotation) { Rotation() = rotation; }
+
 long long JsonLinesFile::LastSeqIn(const std::filesystem::path& path, bool& endsWithNewline) {
     endsWithNewline = true;
-    std::ifstream in(path, std::ios::binary);
+    // Reading a pipe planted there would wait forever; the open refuses it afterwards anyway.
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(path, error))) return 0;
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) return 0;
-    long long last = 0;
-    std::string text;
-    while (std::getline(in, text)) {
-        // getline reaches the end of the file inside a line only when that line has no newline.
-        if (in.eof()) endsWithNewline = false;
-        last = std::max(last, SeqOf(text));
+    const std::streamoff size = in.tellg();
+    if (size <= 0) return 0;
+    // Numbers only grow, so the last whole lines hold the largest; read back from the end, a
+    // window at a time, until one of them carries a number (the whole file only when none does).
+    std::streamoff window = static_cast<std::streamoff>(2 * kMaxLineBytes);
+    for (;;) {
+        const std::streamoff start = std::max<std::streamoff>(0, size - window);
+        std::string text(static_cast<std::size_t>(size - start), '\0');
+        in.seekg(start);
+        in.read(text.data(), static_cast<std::streamsize>(text.size()));
+        if (in.gcount() != static_cast<std::streamsize>(text.size())) return 0;
+        endsWithNewline = text.back() == '\n';
+        std::string_view lines(text);
+        // The window's first line is cut unless the window starts the file.
+        if (start > 0) {
+            const std::size_t newline = lines.find('\n');
+            lines.remove_prefix(newline == std::string_view::npos ? lines.size() : newline + 1);
+        }
+        long long last = 0;
+        while (!lines.empty()) {
+            const std::size_t newline = lines.find('\n');
+            const std::string_view line = lines.substr(0, newline);
+            last = std::max(last, SeqOf(line));
+            lines.remove_prefix(newline == std::string_view::npos ? lines.size() : newline + 1);
+        }
+        if (last > 0 || start == 0) return last;
+        window *= 2;
     }
-    return last;
 }
 
 }  // namespace platform

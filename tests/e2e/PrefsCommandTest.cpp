@@ -78,7 +78,7 @@ TEST_P(PrefsCommandSetTest, StoresTheKindTheWholeValueParsesAs) {
 INSTANTIATE_TEST_SUITE_P(
     Values, PrefsCommandSetTest,
     ::testing::Values(SetCase{"42", 42}, SetCase{"-7", -7}, SetCase{"+5", 5}, SetCase{"0", 0},
-                      SetCase{"2147483647", 2147483647}, SetCase{"2147483648", 2147483648.0f},
+                      SetCase{"2147483647", 2147483647}, SetCase{"-2147483648", -2147483647 - 1},
                       SetCase{"2.5", 2.5f}, SetCase{"-0.25", -0.25f}, SetCase{"1e3", 1000.0f}, SetCase{".5", 0.5f},
                       SetCase{"12abc", std::string("12abc")}, SetCase{"1.5.2", std::string("1.5.2")},
                       SetCase{" 3", std::string(" 3")}, SetCase{"3 ", std::string("3 ")},
@@ -157,7 +157,12 @@ INSTANTIATE_TEST_SUITE_P(
                       WrongUseCase{{"get", "CurrentLevel", "PlayerMoney"}, "too many words for get: \"PlayerMoney\""},
                       WrongUseCase{{"set", "CurrentLevel", "1", "2"}, "too many words for set: \"2\""},
                       WrongUseCase{{"set", "", "1"}, "KEY must not be empty"},
-                      WrongUseCase{{"get", ""}, "KEY must not be empty"}));
+                      WrongUseCase{{"get", ""}, "KEY must not be empty"},
+                      WrongUseCase{{"set", "PlayerMoney", "2147483648"},
+                                   "VALUE 2147483648 is a whole number outside the 32-bit range (-2147483648 to 2147483647)"},
+                      WrongUseCase{{"set", "PlayerMoney", "-99999999999999999999"},
+                                   "VALUE -99999999999999999999 is a whole number outside the 32-bit range "
+                                   "(-2147483648 to 2147483647)"}));
 
 // A store whose writes never reach their file, like the file store once it fell back to memory.
 class UnsavedStore : public engine::PreferenceStore {

@@ -64,4 +64,19 @@ TEST(AnimationCurveTest, AnInfiniteTangentHoldsTheLeftValue) {
     EXPECT_EQ(curve.Evaluate(1), 3.0f);
 }
 
+// A NaN time passes both range checks; a NaN key time leaves the keys unordered. Neither may
+// read outside the keys, and each gives one of the curve's own values.
+TEST(AnimationCurveTest, NotANumberInTheTimeOrTheKeysStaysInsideTheKeys) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const AnimationCurve curve({{0, 1, 0, 0}, {1, 3, 0, 0}});
+    EXPECT_EQ(curve.Evaluate(nan), 1.0f);
+
+    const AnimationCurve broken({{0, 1, 0, 0}, {nan, 2, 0, 0}, {1, 3, 0, 0}, {nan, 4, 0, 0}});
+    for (const float time : {-1.0f, 0.25f, 0.5f, 0.99f, 2.0f, nan}) {
+        const float value = broken.Evaluate(time);
+        EXPECT_TRUE(value == 1.0f || value == 2.0f || value == 3.0f || value == 4.0f || (value > 1.0f && value < 4.0f))
+            << "at " << time << ": " << value;
+    }
+}
+
 }  // namespace

@@ -167,4 +167,44 @@ TEST(AssetOverrideValueTest, IsJsonWhenItParsesAndTextOtherwise) {
     EXPECT_EQ(AssetOverrides::ParseValue(""), Json(""));
 }
 
+struct ObjectValueCase {
+    const char* Name;
+    const char* Value;  // of --set Alpha=...
+    int Count;          // Alpha.Count afterwards: 1 is the file's, 3 the record's default
+    bool Flag;
+    float MainScale;
+    std::vector<std::string> Warnings;  // after the file's name
+};
+
+class AssetOverridesObjectTest : public AssetOverridesTest, public testing::WithParamInterface<ObjectValueCase> {};
+
+// An object value is merged into the group: what it does not mention keeps the file's values (not
+// the record's defaults), and a field the group lacks is a warning, as an authored one would be.
+TEST_P(AssetOverridesObjectTest, MergesIntoTheGroupAndWarnsAboutFieldsItLacks) {
+    const ObjectValueCase& c = GetParam();
+    AssetOverrides::Add("Alpha", c.Value);
+
+    const auto asset = Load();
+    ASSERT_NE(asset, nullptr);
+    EXPECT_EQ(asset->Alpha.Count, c.Count);
+    EXPECT_EQ(asset->Alpha.Flag, c.Flag);
+    EXPECT_FLOAT_EQ(asset->Alpha.Main.Scale, c.MainScale);
+    ASSERT_EQ(asset->Alpha.Parts.size(), 1u);
+    EXPECT_EQ(asset->Alpha.Parts[0].Count, 2);
+    std::vector<std::string> expected;
+    for (const std::string& warning : c.Warnings) expected.push_back(File() + ": " + warning);
+    EXPECT_EQ(m_Log.Texts(LogLevel::Warning), expected);
+    EXPECT_TRUE(m_Log.Texts(LogLevel::Error).empty());
+    EXPECT_EQ(AssetOverrides::ReportUnmatched(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, AssetOverridesObjectTest,
+    testing::Values(ObjectValueCase{"OneField", R"({"Flag": false})", 1, false, 0.5f, {}},
+                    ObjectValueCase{"NestedGroup", R"({"Main": {"Scale": 2}})", 1, true, 2.0f, {}},
+                    ObjectValueCase{"UnknownFields", R"({"Count": 7, "Nope": 1, "Main": {"Bad": 2}})", 7, true, 0.5f,
+                                    {"unknown field Alpha.Main.Bad (set by --set)",
+                                     "unknown field Alpha.Nope (set by --set)"}}),
+    [](const testing::TestParamInfo<ObjectValueCase>& info) { return info.param.Name; });
+
 }  // namespace

@@ -124,6 +124,14 @@ INSTANTIATE_TEST_SUITE_P(
                       "Count: expected a whole number, found the number 3000000000", true},
         WrongTypeCase{"Float", R"({"Speed": "fast"})", "Speed: expected a number, found the text \"fast\"", true},
         WrongTypeCase{"Text", R"({"Label": null})", "Label: expected a text, found null", true},
+        // JSON cannot spell NaN or infinity (the parser refuses a number beyond a double), but one
+        // beyond a float would become infinite when bound.
+        WrongTypeCase{"FloatBeyondAFloat", R"({"Speed": -1e39})",
+                      "Speed: expected a finite number, found the number -1e+39", true},
+        WrongTypeCase{"VectorListBeyondAFloat", R"({"Size": [1, 1e39]})",
+                      "Size: expected a list of 2 numbers or an object {x, y}, found a list", true},
+        WrongTypeCase{"VectorComponentBeyondAFloat", R"({"Offset": {"x": 1e39}})",
+                      "Offset.x: expected a finite number, found the number 1e+39", true},
         WrongTypeCase{"EnumName", R"({"Shade": "Medium"})",
                       "Shade: expected one of Light, Dark, found the text \"Medium\"", true},
         WrongTypeCase{"EnumNumber", R"({"Shade": 1})", "Shade: expected one of Light, Dark, found the number 1", true},

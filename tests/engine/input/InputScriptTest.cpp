@@ -3,9 +3,11 @@
 #include "engine/core/Log.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
 
 namespace {
@@ -87,12 +89,62 @@ TEST(InputScript, AGoodFileGivesEveryCommandInOrderWithItsLine) {
     EXPECT_EQ(commands[16].Line, 19);
 }
 
-TEST(InputScript, AFileThatCannotBeReadIsAnError) {
+struct UnreadableCase {
+    const char* Name;
+    // Makes the thing to read in a fresh folder; returns its path.
+    std::filesystem::path (*Make)(const std::filesystem::path& folder);
+    const char* Problem;
+};
+
+class InputScriptUnreadableTest : public testing::TestWithParam<UnreadableCase> {};
+
+// Only a regular file of a sane size is read; anything else is one error naming it, and a pipe
+// with no writer does not hang the run.
+TEST_P(InputScriptUnreadableTest, IsOneErrorNamingTheFileAndWhy) {
+    const UnreadableCase& c = GetParam();
+    std::random_device random;
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("brawl-script-" + std::to_string(random()));
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path path = c.Make(folder);
+
     engine::LogCapture log;
-    const std::filesystem::path missing = std::filesystem::temp_directory_path() / "brawl-no-such-script.txt";
-    EXPECT_FALSE(InputScript::Load(missing).has_value());
+    EXPECT_FALSE(InputScript::Load(path).has_value());
     EXPECT_EQ(log.Texts(engine::LogLevel::Error),
-              std::vector<std::string>{"Cannot read input script " + missing.string()});
+              std::vector<std::string>{"Cannot read input script " + path.string() + ": " + c.Problem});
+    std::filesystem::remove_all(folder);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, InputScriptUnreadableTest,
+    testing::Values(
+        UnreadableCase{"Missing", [](const std::filesystem::path& f) { return f / "none.txt"; },
+                       "No such file or directory"},
+        UnreadableCase{"Folder", [](const std::filesystem::path& f) { return f; }, "it is not a regular file"},
+        UnreadableCase{"PipeWithoutWriter",
+                       [](const std::filesystem::path& f) {
+                           ::mkfifo((f / "pipe").c_str(), 0600);
+                           return f / "pipe";
+                       },
+                       "it is not a regular file"},
+        UnreadableCase{"Device", [](const std::filesystem::path&) { return std::filesystem::path("/dev/zero"); },
+                       "it is not a regular file"},
+        UnreadableCase{"TooLarge",
+                       [](const std::filesystem::path& f) {
+                           std::ofstream(f / "big.txt") << std::string(InputScript::kMaxBytes + 1, '#');
+                           return f / "big.txt";
+                       },
+                       "it is 4194305 bytes, more than the limit of 4194304"}),
+    [](const testing::TestParamInfo<UnreadableCase>& info) { return info.param.Name; });
+
+TEST(InputScript, AfterAScreenfulOfBrokenLinesTheRestAreCounted) {
+    std::string text;
+    for (int i = 0; i < InputScript::kMaxErrorsShown + 7; ++i) text += "0 hop\n";
+    engine::LogCapture log;
+    EXPECT_FALSE(InputScript::Parse(text, "noisy.txt").has_value());
+    const auto errors = log.Texts(engine::LogLevel::Error);
+    ASSERT_EQ(errors.size(), static_cast<std::size_t>(InputScript::kMaxErrorsShown) + 1);
+    EXPECT_EQ(errors[InputScript::kMaxErrorsShown - 1].rfind("noisy.txt:20: ", 0), 0u);
+    EXPECT_EQ(errors.back(), "noisy.txt: 7 more broken lines not shown");
 }
 
 struct BrokenLine {
