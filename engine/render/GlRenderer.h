@@ -20,7 +20,7 @@ struct UIImage;
 // The OpenGL 3.3 core renderer. Needs a current context (see GlContext) for its whole life.
 //
 // Each frame: the sky gradient, a shadow map from the sun over every shadow caster (sampled with
-// a 5x5 filter), the meshes instanced by mesh (one call per mesh shape and kind of drawing, so a
+// a filter of nine taps), the meshes instanced by mesh (one call per mesh shape and kind of drawing, so a
 // level of six fighters is a few dozen calls), lit by the sun and a hemisphere ambient, with a
 // rim light where a material's "_Rim" asks; transparent meshes after; particles as camera-facing
 // squares; debug lines when shown; then the UI draw list, uploading its atlas whenever the atlas's
@@ -97,7 +97,7 @@ private:
     GLuint m_ColorBuffer = 0;
     std::vector<float> m_ColorVertices;  // x y z r g b a
 
-    static constexpr int kShadowMapSize = 2048;
+    static constexpr int kShadowMapSize = 1024;
     GLuint m_ShadowFramebuffer = 0;
     GLuint m_ShadowTexture = 0;
     glm::mat4 m_LightViewProjection{1.0f};

@@ -62,12 +62,13 @@ float Lit(vec3 normal) {
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
     float slope = 1.0 - clamp(dot(normal, uToSun), 0.0, 1.0);
     float reference = p.z - 0.0015 - 0.003 * slope;
-    // Filtered over five by five texels for a soft edge.
+    // Nine filtered taps a texel and a half apart: each compares four texels, so the edge blurs
+    // over a few texels.
     float sum = 0.0;
-    for (int y = -2; y <= 2; ++y)
-        for (int x = -2; x <= 2; ++x)
-            sum += texture(uShadowMap, vec3(p.xy + vec2(x, y) * uShadowTexel, reference));
-    return sum / 25.0;
+    for (int y = -1; y <= 1; ++y)
+        for (int x = -1; x <= 1; ++x)
+            sum += texture(uShadowMap, vec3(p.xy + vec2(x, y) * uShadowTexel * 1.5, reference));
+    return sum / 9.0;
 }
 
 void main() {
