@@ -1,20 +1,27 @@
 # Front door: `make play` to play, `make test` to run every test.
-.PHONY: play test fuzz sim bench screenshot stats deps build-dev build-release clean
+.PHONY: play test fuzz sim bench screenshot stats deps build-dev build-game build-bench clean
 
 ARGS ?=
+# Warnings fail the build in CI (`CI=true`, as .ci/run sets it); WERROR=ON asks for it anywhere.
+WERROR ?= $(if $(filter true 1 yes,$(CI)),ON,OFF)
 
 deps:
 	@scripts/install-deps
 
 build-dev: deps
-	@cmake --preset dev >/dev/null
+	@cmake --preset dev -DBRAWL_WERROR=$(WERROR) >/dev/null
 	@cmake --build --preset dev
 
-build-release: deps
-	@cmake --preset release >/dev/null
-	@cmake --build --preset release
+# Only the game and the libraries it links, not the tests and benchmarks.
+build-game: deps
+	@cmake --preset release -DBRAWL_WERROR=$(WERROR) >/dev/null
+	@cmake --build --preset release --target brawl
 
-play: build-release
+build-bench: deps
+	@cmake --preset release -DBRAWL_WERROR=$(WERROR) >/dev/null
+	@cmake --build --preset release --target benchmarks
+
+play: build-game
 	build/release/brawl play $(ARGS)
 
 # Window tests need a display; without one they run under a virtual X server.
@@ -30,24 +37,30 @@ FUZZ_ITERATIONS ?= 200000
 fuzz: build-dev
 	build/dev/fuzz_readers --iterations $(FUZZ_ITERATIONS) --seed $${FUZZ_SEED:-1} --assets assets
 
-sim: build-release
+sim: build-game
 	rm -rf build/sim-data && build/release/brawl --data-dir build/sim-data sim --levels 200 --seed 1 --autopilot --json $(ARGS)
 
 # The README's picture of a level in play, taken by the game's own screenshot mode.
 XVFB = $(if $(DISPLAY),,xvfb-run -a -s "-screen 0 1280x1024x24")
-screenshot: build-release
+screenshot: build-game
 	rm -rf build/screenshot-data
 	$(XVFB) build/release/brawl --data-dir build/screenshot-data play --autopilot --size 540x960 \
 		--screenshot docs/screenshot.png --after 2
 
 # The README's frame-time figures: 540x960, the autopilot playing a four-fighter level (the sixth).
-stats: build-release
+stats: build-game
 	rm -rf build/stats-data
 	build/release/brawl --data-dir build/stats-data prefs set CurrentLevel 5
 	$(XVFB) build/release/brawl --data-dir build/stats-data play --autopilot --size 540x960 --seconds 10 --stats
 
-bench: build-release
-	@for b in build/release/bench_*; do [ -x "$$b" ] && "$$b" || true; done
+# Runs every benchmark; one that fails is named and fails the target, after the others ran.
+bench: build-bench
+	@failed=""; \
+	for b in build/release/bench_*; do \
+		[ -x "$$b" ] || continue; \
+		"$$b" || failed="$$failed $$(basename $$b)"; \
+	done; \
+	if [ -n "$$failed" ]; then echo "make bench: failed:$$failed" >&2; exit 1; fi
 
 clean:
 	rm -rf build

@@ -10,6 +10,7 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <ostream>
 
 namespace brawl {
 
@@ -56,7 +57,8 @@ void LevelLine::Finish(LevelResult i_Result) {
 
 void LevelLine::Write(std::ostream& out, bool i_Json) const {
     if (i_Json) {
-        out << m_Fields.dump() << '\n';
+        // Flushed line by line, so a reader (or a run that is killed) sees every finished level.
+        out << m_Fields.dump() << std::endl;
         return;
     }
     out << fmt::format("level {}: {}, pass {}, {} fighters: {} after {:.1f} s, {} kills, size {:.2f}\n",

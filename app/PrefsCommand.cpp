@@ -1,5 +1,7 @@
 #include "app/PrefsCommand.h"
 
+#include "framework/storage/KnownPreferences.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -64,6 +66,11 @@ int List(engine::PreferenceStore& store, std::ostream& out) {
 
 int Get(engine::PreferenceStore& store, const std::string& key, std::ostream& out, std::ostream& err) {
     if (!store.HasKey(key)) {
+        if (const CopperleafSDK::KnownPreference* known = CopperleafSDK::KnownPreferences::Find(key)) {
+            out << known->Default << '\n';
+            err << "brawl prefs: \"" << key << "\" is not stored; " << known->Default << " is its default\n";
+            return 0;
+        }
         err << "brawl prefs: no key \"" << key << "\"\n";
         return 1;
     }

@@ -19,6 +19,7 @@
 #include <cmath>
 #include <memory>
 #include <optional>
+#include <ostream>
 
 namespace brawl {
 
@@ -135,7 +136,7 @@ int RunSim(const SimOptions& options, std::ostream& out) {
             {"wall_seconds", wallSeconds},
             {"speedup", wallSeconds > 0 ? gameSeconds / wallSeconds : 0.0},
         };
-        out << summary.dump() << '\n';
+        out << summary.dump() << std::endl;
     } else {
         if (tally.Played > 0) {
             out << "won " << tally.Won << ", lost " << tally.Lost << ", timed out " << tally.Timeouts << "\n";

@@ -5,6 +5,9 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <cerrno>
+#include <thread>
+
 extern char** environ;
 
 namespace engine {
@@ -52,9 +55,13 @@ void Application::OpenURL(const std::string& url) {
         Log::Warning("Cannot open {}: no desktop opener found", url);
         return;
     }
-    // Reap it in the background; the opener returns at once.
-    int status = 0;
-    waitpid(pid, &status, WNOHANG);
+    // The opener may take its time (or hand over and return at once); a thread waits for it so
+    // that no finished opener is left behind as a zombie.
+    std::thread([pid] {
+        int status = 0;
+        while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+        }
+    }).detach();
 }
 
 }  // namespace engine

@@ -20,7 +20,8 @@ public:
 
     Scene& scene() { return *m_Scene; }
     void Step(int frames = 1);
-    // Steps until at least this many seconds of unscaled time have passed.
+    // Steps the whole number of frames nearest to this many seconds (frames of exactly 1/60 s):
+    // 0.5 s is 30 frames, 0.01 s is one, 0.005 s is none.
     void RunSeconds(float seconds);
     int Frames() const { return m_Frames; }
     // Ends the run as the application does: shutdown first, then the scene goes.

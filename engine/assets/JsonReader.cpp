@@ -139,16 +139,6 @@ void JsonReader::ReadValue(const Json& json, glm::quat& value, const std::string
     value.w = components[3];
 }
 
-void JsonReader::ReadValue(const Json& json, std::shared_ptr<Material>& value, const std::string& path) {
-    if (json.is_null()) {
-        value = nullptr;
-    } else if (json.is_string()) {
-        value = MaterialLibrary::Get(json.get_ref<const Json::string_t&>());
-    } else {
-        TypeError(path, "a material name or null", json);
-    }
-}
-
 void JsonReader::ReadValue(const Json& json, AnimationCurve& value, const std::string& path) {
     if (!json.is_array()) {
         TypeError(path, "a list of curve keys", json);

@@ -4,7 +4,6 @@
 #include "engine/assets/Json.h"
 #include "engine/assets/JsonBinding.h"
 #include "engine/core/AnimationCurve.h"
-#include "engine/render/Material.h"
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -79,7 +78,6 @@ private:
     void ReadValue(const Json& json, float& value, const std::string& path);
     void ReadValue(const Json& json, std::string& value, const std::string& path);
     void ReadValue(const Json& json, glm::quat& value, const std::string& path);
-    void ReadValue(const Json& json, std::shared_ptr<Material>& value, const std::string& path);
     void ReadValue(const Json& json, AnimationCurve& value, const std::string& path);
     // Vectors and colours: an array of `count` numbers, or an object with x, y, z, w (r, g, b, a
     // for four) where a missing component keeps its value.

@@ -18,11 +18,6 @@ Json JsonWriter::WriteValue(const glm::quat& value) {
                         ShortestDouble(value.w)});
 }
 
-Json JsonWriter::WriteValue(const std::shared_ptr<Material>& value) {
-    if (!value) return nullptr;
-    return value->Name();
-}
-
 Json JsonWriter::WriteValue(const AnimationCurve& value) {
     std::vector<Keyframe> keys = value.Keys();
     return WriteValue(keys);

@@ -4,7 +4,6 @@
 #include "engine/assets/Json.h"
 #include "engine/assets/JsonBinding.h"
 #include "engine/core/AnimationCurve.h"
-#include "engine/render/Material.h"
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -43,7 +42,6 @@ private:
     static Json WriteValue(float value) { return ShortestDouble(value); }
     static Json WriteValue(const std::string& value) { return value; }
     static Json WriteValue(const glm::quat& value);
-    static Json WriteValue(const std::shared_ptr<Material>& value);
     static Json WriteValue(const AnimationCurve& value);
 
     template <glm::length_t N, glm::qualifier Q>

@@ -3,6 +3,7 @@
 #include "engine/core/Object.h"
 
 #include <cstdint>
+#include <type_traits>
 
 namespace engine {
 
@@ -13,6 +14,16 @@ class Collider;
 struct Collision;
 class Routine;
 class RoutineHandle;
+
+// Which of the frame's hooks a component's class replaces: the scene walks a component only in
+// the phases it has a hook for.
+struct ComponentHooks {
+    bool Start = true;
+    bool FixedUpdate = true;
+    bool Update = true;
+    bool LateUpdate = true;
+    bool Any() const { return Start || FixedUpdate || Update || LateUpdate; }
+};
 
 // A behaviour attached to a scene object. The scene calls the hooks; see ARCHITECTURE.md for the
 // lifecycle: Awake and OnEnable on activation, Start before the first update, OnDisable on
@@ -65,9 +76,24 @@ private:
     void RunDisable();
     void RunStartIfNeeded();
 
+    // Read from the class AddComponent was given. `&T::Update` names Component's own hook exactly
+    // when no class between T and Component declares one; a hook a class declares private or
+    // protected cannot be named from here at all, which also means it is replaced.
+    template <typename T>
+    static constexpr ComponentHooks HooksOf() {
+        using Hook = void (Component::*)();
+        return ComponentHooks{
+            !requires { requires std::is_same_v<decltype(&T::Start), Hook>; },
+            !requires { requires std::is_same_v<decltype(&T::FixedUpdate), Hook>; },
+            !requires { requires std::is_same_v<decltype(&T::Update), Hook>; },
+            !requires { requires std::is_same_v<decltype(&T::LateUpdate), Hook>; },
+        };
+    }
+
     GameObject* m_GameObject = nullptr;
     std::uint64_t m_Sequence = 0;
     int m_Order = 0;
+    ComponentHooks m_Hooks;
     bool m_Enabled = true;
     bool m_Awoken = false;
     bool m_EnableCalled = false;

@@ -40,6 +40,8 @@ public:
     T* AddComponent(Args&&... args) {
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = component.get();
+        static constexpr ComponentHooks hooks = Component::HooksOf<T>();
+        raw->Component::m_Hooks = hooks;
         Attach(std::move(component));
         return raw;
     }

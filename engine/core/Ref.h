@@ -7,8 +7,10 @@
 
 namespace engine {
 
-// A weak handle to a scene object or component: reads empty once its target is destroyed,
-// so "destroyed" and "none" look the same to the code that holds it.
+// A weak handle to a scene object or component: reads empty once its target is deleted, so
+// "destroyed" and "none" look the same to the code that holds it. `Scene::Destroy` only marks the
+// target; it is deleted at the end of the frame, and until then the handle still reads it (ask
+// the target's `IsDestroyed` to tell a marked one).
 template <typename T>
 class Ref {
 public:

@@ -160,40 +160,20 @@ void Scene::DropSystem(SceneSystem* system) {
     m_OwnedSystems.erase(it);
 }
 
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wpmf-conversions"
-#endif
 void Scene::AddToPhases(Component& component) {
-#if defined(__GNUC__) && !defined(__clang__)
-    // A GCC extension turns a bound member function pointer into the final overrider's address,
-    // which tells whether the component's class replaced Component's empty hook.
-    using Address = void (*)(Component*);
-    const bool starts = (Address)(component.*(&Component::Start)) != (Address)(&Component::Start);
-    const bool fixedUpdates = (Address)(component.*(&Component::FixedUpdate)) != (Address)(&Component::FixedUpdate);
-    const bool updates = (Address)(component.*(&Component::Update)) != (Address)(&Component::Update);
-    const bool lateUpdates = (Address)(component.*(&Component::LateUpdate)) != (Address)(&Component::LateUpdate);
-#else
-    const bool starts = true;
-    const bool fixedUpdates = true;
-    const bool updates = true;
-    const bool lateUpdates = true;
-#endif
+    const ComponentHooks& hooks = component.m_Hooks;
     // Without a hook of its own a component has nothing to run: walking it would only cost the
     // walks, all the more as most of them (hidden looks, their meshes) sit on inactive objects.
-    if (!starts && !fixedUpdates && !updates && !lateUpdates) return;
+    if (!hooks.Any()) return;
     PhaseEntry entry{&component, component.m_GameObject, false};
     Append(m_Unstarted, entry);
-    entry.Hooked = fixedUpdates;
+    entry.Hooked = hooks.FixedUpdate;
     Append(m_FixedUpdaters, entry);
-    entry.Hooked = updates;
+    entry.Hooked = hooks.Update;
     Append(m_Updaters, entry);
-    entry.Hooked = lateUpdates;
+    entry.Hooked = hooks.LateUpdate;
     Append(m_LateUpdaters, entry);
 }
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic pop
-#endif
 
 void Scene::Append(PhaseList& list, const PhaseEntry& entry) {
     const auto position = std::upper_bound(list.begin(), list.end(), entry.Target->m_Order,

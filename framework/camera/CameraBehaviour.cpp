@@ -1,19 +1,12 @@
 #include "framework/camera/CameraBehaviour.h"
 
 #include "engine/core/GameObject.h"
-#include "game/fighters/Player.h"
-#include "game/level/GameManager.h"
-#include "game/level/Level.h"
+#include "framework/camera/ICameraFocus.h"
 #include "platform/tween/TransformTweens.h"
 
 namespace CopperleafSDK {
 
-::Player* CameraBehaviour::m_Player() const {
-    // Never creates the flow manager: a camera in a world without one has no one to follow.
-    const ::GameManager* manager = ::GameManager::s_Instance.Get();
-    const ::Level* level = manager ? manager->CurrentLevel.Get() : nullptr;
-    return level ? level->Player.Get() : nullptr;
-}
+ICameraFocus* CameraBehaviour::Focus() const { return gameObject().GetComponent<ICameraFocus>(); }
 
 void CameraBehaviour::HandleZoom(float i_Scale) {
     const CameraZoomData& zoom = CameraZoom();
@@ -26,21 +19,21 @@ void CameraBehaviour::HandleZoom(float i_Scale) {
 }
 
 void CameraBehaviour::FixedUpdate() {
-    ::Player* player = m_Player();
-    if (!player) return;
+    const ICameraFocus* focus = Focus();
+    engine::Transform* followed = focus ? focus->Followed() : nullptr;
+    if (!followed) return;
     const CameraMouvementsData& settings = CameraSettings();
-    const CharacterBase* duel = player->FollowTarget ? player->PunchedTarget.Get() : nullptr;
-    if (duel && duel->IsKnockedOut() && !duel->IsDead) {
+    if (engine::Transform* watched = focus->Watched()) {
         IsShakeAllowed = false;
-        LookAt(duel->transform());
-        if (settings.DoRotateWithTarget) RotateWithTarget(duel->transform());
+        LookAt(*watched);
+        if (settings.DoRotateWithTarget) RotateWithTarget(*watched);
         return;
     }
     IsShakeAllowed = true;
-    FollowTarget(player->transform());
+    FollowTarget(*followed);
     ResetCameraLocal();
-    if (settings.DoLookAt) LookAt(player->transform());
-    if (settings.DoRotateWithTarget) RotateWithTarget(player->transform());
+    if (settings.DoLookAt) LookAt(*followed);
+    if (settings.DoRotateWithTarget) RotateWithTarget(*followed);
 }
 
 }  // namespace CopperleafSDK

@@ -2,16 +2,16 @@
 
 #include "framework/camera/CameraBehaviourBase.h"
 
-class Player;
-
 namespace CopperleafSDK {
 
-// The game's camera: follows the player fighter, backs away as it grows, and in the final duel
-// stops following to watch the opponent the player knocked out.
+class ICameraFocus;
+
+// The game's camera: follows what the focus on its object names (the game fills that in), backs
+// away as it grows, and stops following to watch what the focus asks it to watch.
 class CameraBehaviour : public CameraBehaviourBase {
 public:
-    // The player fighter of the current level; none without a level.
-    ::Player* m_Player() const;
+    // The focus component on the camera's object; none without one.
+    ICameraFocus* Focus() const;
 
     // Tweens the zoom node between MinZoom (size 0) and MaxZoom (size 1).
     void HandleZoom(float i_Scale);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/Material.h"
+#include "engine/render/MaterialJsonBinding.h"
 #include "framework/core/LevelsVariablesEditorBase.h"
 
 #include <memory>

@@ -72,7 +72,6 @@ protected:
     }
 
     virtual void OnCreatedEvent() {}
-    void Start() override {}
     void OnDisable() override {}
     void OnDestroy() override {}
 

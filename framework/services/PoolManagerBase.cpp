@@ -7,6 +7,7 @@
 #include "engine/core/Templates.h"
 #include "framework/flow/GameManagerBase.h"
 #include "framework/services/PoolManager.h"
+#include "framework/util/ExtensionMethods.h"
 
 #include <algorithm>
 
@@ -96,7 +97,8 @@ void PoolManagerBase::CreateHolders() {
 
 void PoolManagerBase::RebuildLists() {
     for (const auto& [type, config] : PoolItemsDefinition) {
-        engine::Transform* holder = transform().FindDeep(CopperleafSDK::ToString(type));
+        // A direct child before a deeper one: a copy's child named like a kind is not its holder.
+        engine::Transform* holder = ExtensionMethods::FindDeepChild(&transform(), CopperleafSDK::ToString(type));
         PoolHolderType[type] = holder ? &holder->gameObject() : nullptr;
         RefList copies;
         if (holder) {

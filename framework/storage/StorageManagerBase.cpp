@@ -2,6 +2,7 @@
 
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/PreferenceWriteGroup.h"
+#include "framework/storage/KnownPreferences.h"
 #include "framework/storage/StorageManager.h"
 
 #include <algorithm>
@@ -10,28 +11,22 @@
 namespace CopperleafSDK {
 namespace {
 
-constexpr const char* k_CurrentLevelKey = "CurrentLevel";
-constexpr const char* k_HighScoreLevelKey = "HighScoreLevel";
-constexpr const char* k_PlayerMoneyKey = "PlayerMoney";
-constexpr const char* k_IsVibrationOnKey = "IsVibrationOn";
-constexpr const char* k_IsSoundEffectsOnKey = "IsSoundEffectsOn";
-constexpr const char* k_IsMusicOnKey = "IsMusicOn";
-constexpr const char* k_HasRatedGameKey = "HasRatedGame";
+using Known = KnownPreferences;
 
-bool ReadFlag(const char* key, bool defaultValue) {
-    return engine::PlayerPrefs::GetInt(key, defaultValue ? 1 : 0) == 1;
-}
+int Read(const KnownPreference& known) { return engine::PlayerPrefs::GetInt(known.Key, known.Default); }
+void Write(const KnownPreference& known, int value) { engine::PlayerPrefs::SetInt(known.Key, value); }
 
-void WriteFlag(const char* key, bool value) { engine::PlayerPrefs::SetInt(key, value ? 1 : 0); }
+bool ReadFlag(const KnownPreference& known) { return Read(known) == 1; }
+void WriteFlag(const KnownPreference& known, bool value) { Write(known, value ? 1 : 0); }
 
 }  // namespace
 
-int StorageManagerBase::CurrentLevel() { return std::max(engine::PlayerPrefs::GetInt(k_CurrentLevelKey, 0), 0); }
+int StorageManagerBase::CurrentLevel() { return std::max(Read(Known::CurrentLevel), 0); }
 
 void StorageManagerBase::SetCurrentLevel(int i_Value) {
     // A kill between the two writes must not leave the counter ahead of the highest level.
     engine::PreferenceWriteGroup group(engine::PlayerPrefs::Store());
-    engine::PlayerPrefs::SetInt(k_CurrentLevelKey, i_Value);
+    Write(Known::CurrentLevel, i_Value);
     if (HighScoreLevel() < i_Value) SetHighScoreLevel(i_Value);
 }
 
@@ -42,31 +37,31 @@ void StorageManagerBase::AdvanceLevel() {
 
 void StorageManagerBase::ResumeFurthestLevel() { SetCurrentLevel(std::max(CurrentLevel(), HighScoreLevel())); }
 
-int StorageManagerBase::HighScoreLevel() { return std::max(engine::PlayerPrefs::GetInt(k_HighScoreLevelKey, 0), 0); }
+int StorageManagerBase::HighScoreLevel() { return std::max(Read(Known::HighScoreLevel), 0); }
 
-void StorageManagerBase::SetHighScoreLevel(int i_Value) { engine::PlayerPrefs::SetInt(k_HighScoreLevelKey, i_Value); }
+void StorageManagerBase::SetHighScoreLevel(int i_Value) { Write(Known::HighScoreLevel, i_Value); }
 
-int StorageManagerBase::PlayerMoney() { return engine::PlayerPrefs::GetInt(k_PlayerMoneyKey, 0); }
+int StorageManagerBase::PlayerMoney() { return Read(Known::PlayerMoney); }
 
 void StorageManagerBase::SetPlayerMoney(int i_Value) {
-    engine::PlayerPrefs::SetInt(k_PlayerMoneyKey, i_Value);
+    Write(Known::PlayerMoney, i_Value);
     OnMoneyAmountChanged.Raise(i_Value);
 }
 
-bool StorageManagerBase::IsVibrationOn() { return ReadFlag(k_IsVibrationOnKey, true); }
+bool StorageManagerBase::IsVibrationOn() { return ReadFlag(Known::IsVibrationOn); }
 
-void StorageManagerBase::SetIsVibrationOn(bool i_Value) { WriteFlag(k_IsVibrationOnKey, i_Value); }
+void StorageManagerBase::SetIsVibrationOn(bool i_Value) { WriteFlag(Known::IsVibrationOn, i_Value); }
 
-bool StorageManagerBase::IsSoundEffectsOn() { return ReadFlag(k_IsSoundEffectsOnKey, true); }
+bool StorageManagerBase::IsSoundEffectsOn() { return ReadFlag(Known::IsSoundEffectsOn); }
 
-void StorageManagerBase::SetIsSoundEffectsOn(bool i_Value) { WriteFlag(k_IsSoundEffectsOnKey, i_Value); }
+void StorageManagerBase::SetIsSoundEffectsOn(bool i_Value) { WriteFlag(Known::IsSoundEffectsOn, i_Value); }
 
-bool StorageManagerBase::IsMusicOn() { return ReadFlag(k_IsMusicOnKey, true); }
+bool StorageManagerBase::IsMusicOn() { return ReadFlag(Known::IsMusicOn); }
 
-void StorageManagerBase::SetIsMusicOn(bool i_Value) { WriteFlag(k_IsMusicOnKey, i_Value); }
+void StorageManagerBase::SetIsMusicOn(bool i_Value) { WriteFlag(Known::IsMusicOn, i_Value); }
 
-bool StorageManagerBase::HasRatedGame() { return ReadFlag(k_HasRatedGameKey, false); }
+bool StorageManagerBase::HasRatedGame() { return ReadFlag(Known::HasRatedGame); }
 
-void StorageManagerBase::SetHasRatedGame(bool i_Value) { WriteFlag(k_HasRatedGameKey, i_Value); }
+void StorageManagerBase::SetHasRatedGame(bool i_Value) { WriteFlag(Known::HasRatedGame, i_Value); }
 
 }  // namespace CopperleafSDK

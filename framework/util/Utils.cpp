@@ -11,7 +11,6 @@
 #include "framework/core/Managers.h"
 #include "framework/core/ResourcesObject.h"
 #include "framework/util/DataFolderPath.h"
-#include "framework/util/IAudioSource.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -158,12 +157,12 @@ std::string Utils::GetUrlStore(const std::string& i_GooglePlayId, const std::str
 }
 
 void Utils::MuteAllAudioSources() {
-    std::vector<engine::Ref<engine::Component>> muted;
+    std::vector<engine::Ref<engine::AudioSource>> muted;
     if (engine::Scene* scene = engine::Scene::Active()) {
-        for (IAudioSource* source : scene->FindObjectsOfType<IAudioSource>()) {
+        for (engine::AudioSource* source : scene->FindObjectsOfType<engine::AudioSource>()) {
             if (!source->IsPlaying() || source->Mute()) continue;
             source->SetMute(true);
-            muted.emplace_back(dynamic_cast<engine::Component*>(source));
+            muted.emplace_back(source);
         }
     }
     m_AudioSources = std::move(muted);
@@ -171,8 +170,8 @@ void Utils::MuteAllAudioSources() {
 
 void Utils::UnMuteAllAudioSources() {
     if (!m_AudioSources) return;
-    for (const engine::Ref<engine::Component>& remembered : *m_AudioSources) {
-        if (auto* source = dynamic_cast<IAudioSource*>(remembered.Get())) source->SetMute(false);
+    for (const engine::Ref<engine::AudioSource>& remembered : *m_AudioSources) {
+        if (engine::AudioSource* source = remembered.Get()) source->SetMute(false);
     }
     if (m_AudioSources->empty()) {
         engine::Log::Info(

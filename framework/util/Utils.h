@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/assets/EnumNames.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 
@@ -39,7 +40,7 @@ public:
     // "market://details?id=" and the id; empty, with an error, for an empty id.
     static std::string GetUrlStore(const std::string& i_GooglePlayId, const std::string& i_AppStoreId);
 
-    // Mutes exactly the sources playing unmuted now and remembers them for the unmute.
+    // Mutes exactly the engine's audio sources playing unmuted now and remembers them for the unmute.
     static void MuteAllAudioSources();
     // Unmutes the remembered sources that still exist; they stay remembered.
     static void UnMuteAllAudioSources();
@@ -102,7 +103,7 @@ public:
     static void CopyFile(const std::string& sourceFile, const std::string& destFile, bool i_Overwrite = false);
 
 private:
-    static inline std::optional<std::vector<engine::Ref<engine::Component>>> m_AudioSources;
+    static inline std::optional<std::vector<engine::Ref<engine::AudioSource>>> m_AudioSources;
 };
 
 }  // namespace CopperleafSDK

@@ -17,6 +17,7 @@
 #include "framework/services/PoolManager.h"
 #include "framework/services/SoundManager.h"
 #include "framework/storage/StorageManager.h"
+#include "game/camera/PlayerCameraFocus.h"
 #include "game/level/GameManager.h"
 #include "game/scene/MainSceneData.h"
 #include "game/ui/StopGapControls.h"
@@ -90,7 +91,12 @@ void MainScene::Build(engine::Scene& scene) {
         {"SoundManager", [&](GameObject& object) { return AddSound(object, data); }},
         Slot<UIManager>("UIManager"),
         Slot<LoadingManager>("LoadingManager"),
-        {"CameraBehaviour", [](GameObject& object) -> engine::Component* { return CameraRig::Build(object); }},
+        {"CameraBehaviour",
+         [](GameObject& object) -> engine::Component* {
+             CopperleafSDK::CameraBehaviour* camera = CameraRig::Build(object);
+             object.AddComponent<PlayerCameraFocus>();
+             return camera;
+         }},
     };
     // Each child is made inactive, then activated in the start-up order: lower values first.
     std::vector<std::pair<int, GameObject*>> made;

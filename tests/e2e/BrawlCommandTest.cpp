@@ -63,7 +63,9 @@ TEST_F(BrawlCommandTest, SavedValuesOutliveTheProcess) {
     EXPECT_EQ(get.Status, 0);
     EXPECT_EQ(get.Out, "250\n");
     ASSERT_EQ(Run(WithData({"prefs", "reset"})).Status, 0);
-    EXPECT_EQ(Run(WithData({"prefs", "get", "PlayerMoney"})).Status, 1);
+    get = Run(WithData({"prefs", "get", "PlayerMoney"}));
+    EXPECT_EQ(get.Out, "0\n") << "forgotten: the game reads its default again";
+    EXPECT_EQ(get.Err, "brawl prefs: \"PlayerMoney\" is not stored; 0 is its default\n");
 }
 
 TEST_F(BrawlCommandTest, ACorruptStoreIsMovedAsideAndTheGameStarts) {

@@ -53,11 +53,25 @@ TEST_F(PrefsCommandTest, GetPrintsTheValue) {
     EXPECT_EQ(Err(), "");
 }
 
-TEST_F(PrefsCommandTest, GetOfAMissingKeyFailsWithOneLine) {
-    EXPECT_EQ(Run({"get", "PlayerMoney"}), 1);
+TEST_F(PrefsCommandTest, GetOfAKnownKeyNotStoredPrintsTheDefaultTheGameReadsAndSaysSo) {
+    struct Case {
+        const char* Key;
+        const char* Default;
+    };
+    for (const Case& c : {Case{"PlayerMoney", "0"}, Case{"IsMusicOn", "1"}}) {
+        SCOPED_TRACE(c.Key);
+        EXPECT_EQ(Run({"get", c.Key}), 0);
+        EXPECT_EQ(Out(), std::string(c.Default) + "\n");
+        EXPECT_EQ(Err(), "brawl prefs: \"" + std::string(c.Key) + "\" is not stored; " + c.Default + " is its default\n");
+        EXPECT_FALSE(m_Store.HasKey(c.Key)) << "reading a default stores nothing";
+    }
+}
+
+TEST_F(PrefsCommandTest, GetOfAnUnknownKeyFailsWithOneLine) {
+    EXPECT_EQ(Run({"get", "PlayerMony"}), 1);
 
     EXPECT_EQ(Out(), "");
-    EXPECT_EQ(Err(), "brawl prefs: no key \"PlayerMoney\"\n");
+    EXPECT_EQ(Err(), "brawl prefs: no key \"PlayerMony\"\n");
 }
 
 struct SetCase {

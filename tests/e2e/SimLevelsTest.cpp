@@ -2,7 +2,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <set>
+#include <thread>
 
 namespace {
 
@@ -106,6 +112,42 @@ TEST_F(SimLevelsTest, ABrokenScriptIsNamedByFileAndLineAndNothingRuns) {
     EXPECT_EQ(result.Status, 2);
     EXPECT_NE(result.Err.find(script.string() + ":2:"), std::string::npos) << result.Err;
     EXPECT_TRUE(result.Out.empty()) << result.Out;
+}
+
+TEST_F(SimLevelsTest, ARunKilledAfterItsFirstLevelHasWrittenEveryFinishedLevelWhole) {
+    std::string command = "cd " + Quote(BRAWL_SOURCE_DIR) + " && exec " + Quote(BRAWL_BINARY);
+    for (const std::string& arg : WithData({"sim", "--levels", "1000", "--seed", "1", "--autopilot", "--json"})) {
+        command.append(" ").append(Quote(arg));
+    }
+    const fs::path out = m_Dir / "stdout";
+    command += " >" + Quote(out.string()) + " 2>/dev/null";
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    // Killed the moment anything shows: a buffered run shows nothing for many levels, and then
+    // a cut at the buffer's size, in the middle of a line.
+    const auto written = [&] {
+        std::error_code error;
+        const auto size = fs::file_size(out, error);
+        return error ? 0 : size;
+    };
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    while (written() == 0 && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+
+    const std::string text = Slurp(out);
+    ASSERT_FALSE(text.empty()) << "no level line within two minutes";
+    EXPECT_EQ(text.back(), '\n') << text;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        EXPECT_TRUE(json::accept(line)) << line;
+    }
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include "engine/assets/EnumNames.h"
 #include "engine/core/AnimationCurve.h"
 #include "engine/core/Math.h"
-#include "engine/render/Material.h"
+#include "engine/render/MaterialJsonBinding.h"
 
 #include <array>
 #include <memory>

@@ -53,6 +53,21 @@ protected:
     void FixedUpdate() override { g_Calls.push_back("fixed.FixedUpdate"); }
 };
 
+// The hook declared with every access, and once by a class template between it and Component.
+class PublicUpdate : public engine::Component {
+public:
+    void Update() override { g_Calls.push_back("public.Update"); }
+};
+class PrivateUpdate : public engine::Component {
+    void Update() override { g_Calls.push_back("private.Update"); }
+};
+template <typename T>
+class TemplateBase : public engine::Component {
+protected:
+    void LateUpdate() override { g_Calls.push_back("template.LateUpdate"); }
+};
+class FromTemplate : public TemplateBase<FromTemplate> {};
+
 // Calls `act` in its first Update.
 class Actor : public engine::Component {
 public:
@@ -99,6 +114,13 @@ TEST_F(ScenePhaseTest, EachClassGetsStartOnceAndOnlyTheHooksItHasInheritedOrNot)
     EXPECT_EQ(count("heir.LateUpdate"), 6);
     EXPECT_EQ(count("fixed.Start"), 1);
     EXPECT_EQ(count("fixed.FixedUpdate"), 5);
+}
+
+TEST_F(ScenePhaseTest, AHookIsFoundWhateverItsAccessAndWhereverItIsDeclared) {
+    scene.CreateGameObject("a")->AddComponent<PublicUpdate>();
+    scene.CreateGameObject("b")->AddComponent<PrivateUpdate>();
+    scene.CreateGameObject("c")->AddComponent<FromTemplate>();
+    EXPECT_EQ(CallsOfOneFrame(), (Calls{"public.Update", "private.Update", "template.LateUpdate"}));
 }
 
 // An object switched on by a component earlier in the walk runs in that same phase; one switched

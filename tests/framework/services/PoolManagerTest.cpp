@@ -72,6 +72,28 @@ TEST_F(PoolManagerTest, PrebakedCopiesAreAdoptedWithoutRebuilding) {
     EXPECT_EQ(AvailableNames(*manager), (std::vector<std::string>{"Enemy Pool 0", "Enemy Pool 1"}));
 }
 
+TEST_F(PoolManagerTest, AKindFindsItsOwnHolderEvenWhenAnEarlierKindsCopyHasAChildOfThatName) {
+    engine::Templates::Register("TestCoinWithEnemyChild", [](GameObject& root) {
+        root.scene().CreateGameObject("Enemy", &root.transform());
+    });
+    GameObject* object = runner.scene().CreateGameObject("PoolManager");
+    object->SetActive(false);
+    auto* manager = object->AddComponent<PoolManager>();
+    PoolConfig coins;
+    coins.Template = "TestCoinWithEnemyChild";
+    coins.InitialQuantity = 1;
+    manager->PoolItemsDefinition[ePoolType::CoinUI] = coins;
+    manager->PoolItemsDefinition[ePoolType::Enemy] = Single(2);
+    manager->CreateHolders();
+    object->SetActive(true);
+    engine::Templates::Remove("TestCoinWithEnemyChild");
+
+    GameObject* holder = manager->PoolHolderType[ePoolType::Enemy].Get();
+    ASSERT_NE(holder, nullptr);
+    EXPECT_EQ(holder->transform().Parent()->gameObject().Name(), "Pool Holder");
+    EXPECT_EQ(AvailableNames(*manager), (std::vector<std::string>{"Enemy Pool 0", "Enemy Pool 1"}));
+}
+
 TEST_F(PoolManagerTest, TakingMoreThanStoredHandsOutTheLastFirstThenGrows) {
     PoolManager* manager = MakeManager(Single(3), true);
     const auto created = runner.scene().ObjectsCreated();

@@ -1,6 +1,6 @@
 #include "engine/app/HeadlessRunner.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
-#include "framework/util/IAudioSource.h"
 #include "framework/util/Utils.h"
 
 #include <gtest/gtest.h>
@@ -10,22 +10,14 @@ namespace {
 
 using engine::LogLevel;
 
-class FakeSound : public engine::Component, public IAudioSource {
-public:
-    bool IsPlaying() const override { return Playing; }
-    bool Mute() const override { return Muted; }
-    void SetMute(bool i_Mute) override { Muted = i_Mute; }
-
-    bool Playing = false;
-    bool Muted = false;
-};
-
 class AudioMutingTest : public ::testing::Test {
 protected:
-    FakeSound* Sound(bool playing, bool muted) {
-        auto* sound = scene.CreateGameObject("Sound")->AddComponent<FakeSound>();
-        sound->Playing = playing;
-        sound->Muted = muted;
+    // The engine's own source, as the scene's sounds are.
+    engine::AudioSource* Sound(bool playing, bool muted) {
+        auto* sound = scene.CreateGameObject("Sound")->AddComponent<engine::AudioSource>();
+        sound->SetClip(engine::AudioClip("tone", std::vector<float>(44100, 0.25f)));
+        if (playing) sound->Play();
+        sound->SetMute(muted);
         return sound;
     }
 
@@ -38,36 +30,36 @@ const char* const kFoundNone =
     "Utils-UnMuteAllAudioSources: was called but found 0 AudioSources, please check if this behavior is correct.";
 
 TEST_F(AudioMutingTest, OnlyTheSoundsPlayingUnmutedAreMutedAndLaterRestored) {
-    FakeSound* playing = Sound(true, false);
-    FakeSound* silent = Sound(false, false);
-    FakeSound* alreadyMuted = Sound(true, true);
+    engine::AudioSource* playing = Sound(true, false);
+    engine::AudioSource* silent = Sound(false, false);
+    engine::AudioSource* alreadyMuted = Sound(true, true);
 
     Utils::MuteAllAudioSources();
-    EXPECT_TRUE(playing->Muted);
-    EXPECT_FALSE(silent->Muted);
+    EXPECT_TRUE(playing->Mute());
+    EXPECT_FALSE(silent->Mute());
 
-    FakeSound* startedAfter = Sound(true, false);
-    startedAfter->Muted = true;  // muted by someone else after the mute
+    engine::AudioSource* startedAfter = Sound(true, false);
+    startedAfter->SetMute(true);  // muted by someone else after the mute
     Utils::UnMuteAllAudioSources();
 
-    EXPECT_FALSE(playing->Muted);
-    EXPECT_TRUE(alreadyMuted->Muted) << "muted before the mute, so it stays muted";
-    EXPECT_TRUE(startedAfter->Muted) << "not among the remembered sounds";
+    EXPECT_FALSE(playing->Mute());
+    EXPECT_TRUE(alreadyMuted->Mute()) << "muted before the mute, so it stays muted";
+    EXPECT_TRUE(startedAfter->Mute()) << "not among the remembered sounds";
     EXPECT_FALSE(log.Contains(kFoundNone));
 }
 
 TEST_F(AudioMutingTest, TheRememberedSoundsStayRememberedAndDestroyedOnesAreSkipped) {
-    FakeSound* kept = Sound(true, false);
-    FakeSound* destroyed = Sound(true, false);
+    engine::AudioSource* kept = Sound(true, false);
+    engine::AudioSource* destroyed = Sound(true, false);
     Utils::MuteAllAudioSources();
     scene.Destroy(&destroyed->gameObject());
     scene.FlushDestroyed();
 
     Utils::UnMuteAllAudioSources();
-    kept->Muted = true;
+    kept->SetMute(true);
     Utils::UnMuteAllAudioSources();
 
-    EXPECT_FALSE(kept->Muted);
+    EXPECT_FALSE(kept->Mute());
 }
 
 TEST_F(AudioMutingTest, MutingWhileNothingPlaysRemembersNoneAndTheUnmuteSaysSo) {

@@ -16,6 +16,7 @@
 #include "framework/core/ConfigAssetLoaders.h"
 #include "framework/core/GameConfig.h"
 #include "framework/core/GameSettings.h"
+#include "game/camera/PlayerCameraFocus.h"
 #include "game/fighters/CharacterBase.h"
 #include "game/fighters/Player.h"
 #include "game/level/GameManager.h"
@@ -103,7 +104,12 @@ protected:
     CopperleafSDK::CameraVariablesEditor& camera() { return m_Config->Camera; }
     void Seconds(float i_Seconds) { m_Runner.RunSeconds(i_Seconds); }
 
-    CameraBehaviour* Rig() { return CopperleafSDK::CameraRig::Build(*scene().CreateGameObject("CameraBehaviour")); }
+    // The rig as the main scene builds it: the framework's camera with the game's focus.
+    CameraBehaviour* Rig() {
+        CameraBehaviour* camera = CopperleafSDK::CameraRig::Build(*scene().CreateGameObject("CameraBehaviour"));
+        camera->gameObject().AddComponent<PlayerCameraFocus>();
+        return camera;
+    }
 
     // The game-flow manager, past its first reset.
     GameManager* GameFlow() {

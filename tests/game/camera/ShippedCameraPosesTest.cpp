@@ -1,4 +1,4 @@
-#include "tests/framework/camera/CameraWorld.h"
+#include "tests/game/camera/CameraWorld.h"
 
 namespace camera_tests {
 namespace {
