@@ -84,7 +84,12 @@ TEST(SettingsRecordsTest, GameConfigGroupsStartWithTheirDefaults) {
          R"({"Levels": [], "RevenuePerLevel": 10, "RevenueCap": 2600, "LockSkins": true, "OutfitIndex": 0,
              "FistIndex": 0, "UsingColors": false, "PlayerColor": null, "EnemyColors": []})"},
         {"HUD", written["HUD"],
-         R"({"CoinUIAnimData": {}, "HideLevelCompleteDelay": 0.5, "ShowLevelCompleteDelay": 1.0,
+         R"({"CoinUIAnimData": {"AmountCoins": 0, "DelayBetweenCoins": 0.0, "AnimData": {
+                 "InitialSizeDeltaAmount": 0.0, "InitialSizeDeltaDuration": 0.0, "InitialSizeDeltaEase": "Linear",
+                 "MoveOffset": [0.0, 0.0, 0.0], "MoveDuration": 0.0, "MoveEase": "Linear",
+                 "FinalSizeDeltaAmount": 0.0, "FinalSizeDeltaDuration": 0.0, "FinalSizeDeltaEase": "Linear",
+                 "FinalAnimData": {"Duration": 0.0, "Ease": "Linear", "LoopCount": 0}}},
+             "HideLevelCompleteDelay": 0.5, "ShowLevelCompleteDelay": 1.0,
              "ShowLevelFailedDelay": 1.0})"},
         {"Player", written["Player"], "{}"},
         {"Camera", written["Camera"]["CameraPositions"], R"({"CameraPositions": []})"},
