@@ -6,6 +6,7 @@
 #include "framework/core/ConfigAssetLoaders.h"
 #include "framework/core/GameConfig.h"
 #include "framework/core/GameSettings.h"
+#include "game/input/AutopilotSettings.h"
 #include "game/scene/ContentCheck.h"
 #include "game/scene/GameAssets.h"
 #include "platform/ads/SimulatedAdsSettings.h"
@@ -24,6 +25,7 @@ bool LoadConfiguration(const CommandLine& commandLine, std::ostream& err) {
     GameAssets::Load();
     ContentCheck::Run();
     platform::SimulatedAdsSettings::Asset();
+    AutopilotSettings::Asset();
     engine::AssetOverrides::ReportUnmatched();
 
     const int errors = engine::AssetReport::ErrorCount();

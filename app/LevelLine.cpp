@@ -6,6 +6,8 @@
 #include "game/fighters/Player.h"
 #include "game/level/GameManager.h"
 #include "game/level/Level.h"
+#include "game/screens/MenuManager.h"
+#include "game/screens/Screen_LevelCompleted.h"
 
 #include <fmt/format.h>
 
@@ -55,17 +57,26 @@ void LevelLine::Finish(LevelResult i_Result) {
     m_Fields["player_size"] = Rounded(player ? player->TotalScale() : 0.0, 1000.0);
 }
 
+void LevelLine::SetReward(int i_Reward) { m_Fields["reward"] = i_Reward; }
+
+int LevelLine::PaidReward() {
+    if (MenuManager::IsInstanceNull()) return 0;
+    const Screen_LevelCompleted* screen = MenuManager::Instance()->GetMenuScreen<Screen_LevelCompleted>();
+    return screen && screen->IsRewardPaid() ? screen->m_MoneyToReceive : 0;
+}
+
 void LevelLine::Write(std::ostream& out, bool i_Json) const {
     if (i_Json) {
         // Flushed line by line, so a reader (or a run that is killed) sees every finished level.
         out << m_Fields.dump() << std::endl;
         return;
     }
-    out << fmt::format("level {}: {}, pass {}, {} fighters: {} after {:.1f} s, {} kills, size {:.2f}\n",
+    out << fmt::format("level {}: {}, pass {}, {} fighters: {} after {:.1f} s, {} kills, size {:.2f}, reward {}\n",
                        m_Fields["level"].get<int>() + 1, m_Fields["template"].get<std::string>(),
                        m_Fields["loop"].get<int>() + 1, m_Fields["fighters"].get<int>(),
                        m_Fields["result"].get<std::string>(), m_Fields["seconds"].get<double>(),
-                       m_Fields["kills"].get<int>(), m_Fields["player_size"].get<double>());
+                       m_Fields["kills"].get<int>(), m_Fields["player_size"].get<double>(),
+                       m_Fields.value("reward", 0));
 }
 
 }  // namespace brawl

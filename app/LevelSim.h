@@ -18,10 +18,11 @@ struct LevelTally {
     int Timeouts = 0;
 };
 
-// Plays whole levels one after another as the screens would: from Idle, start, play until the
-// level is won or the player falls, then reset without a revive. A level still running after
-// options.LevelTimeout seconds of game time is cut and counts as a timeout. Writes one line per
-// level (JSON when asked).
+// Plays whole levels one after another through the screens, whose buttons the screens' autopilot
+// presses: tap to start, play until the level is won or lost for good (a revive plays on), take
+// the reward, and on to the next level. A level still running after options.LevelTimeout
+// seconds of game time is cut, reset and counts as a timeout. Writes one line per level (JSON
+// when asked) with the reward the completed screen paid.
 LevelTally PlayLevels(engine::HeadlessRunner& runner, const SimOptions& options, std::ostream& out);
 
 }  // namespace brawl

@@ -1,7 +1,7 @@
 #include "app/PlayCommand.h"
 
 #include "app/NumberArgument.h"
-#include "app/SessionFlow.h"
+#include "app/SessionReport.h"
 #include "app/WindowSound.h"
 #include "engine/app/Application.h"
 #include "engine/app/SdlWindow.h"
@@ -17,8 +17,11 @@
 #include "engine/ui/UIDrawListBuilder.h"
 #include "framework/input/ScriptedScreenControls.h"
 #include "game/input/Autopilot.h"
+#include "game/input/AutopilotSettings.h"
+#include "game/input/ScreenAutopilot.h"
 #include "game/scene/MainScene.h"
 #include "game/scene/ShopThumbnails.h"
+#include "platform/ads/SimulatedAdNetwork.h"
 
 #include <fmt/format.h>
 
@@ -147,8 +150,12 @@ int RunPlay(const PlayOptions& options, const std::vector<std::string>& settings
     if (options.Autopilot) {
         engine::Input::Of(scene).AdoptSource(
             std::make_unique<Autopilot>(scene, std::make_unique<CopperleafSDK::ScriptedScreenControls>()));
+        engine::Input::Of(scene).AdoptSource(std::make_unique<ScreenAutopilot>(scene, AutopilotSettings::Asset()));
+    } else {
+        // A person watches the test ads and closes them.
+        platform::SimulatedAdNetwork::Of(scene)->SetInteractive(true);
     }
-    scene.CreateGameObject("Session")->AddComponent<SessionFlow>(options.Autopilot, out, false);
+    scene.CreateGameObject("Session")->AddComponent<SessionReport>(out, false);
     runner.SetUIBuilder([](engine::Scene& i_Scene, engine::UIDrawList& i_List) { engine::BuildUIDrawList(i_Scene, i_List); });
 
     const int lastFrame = options.Seconds > 0.0f

@@ -2,7 +2,7 @@
 
 #include "app/LevelSim.h"
 #include "app/NumberArgument.h"
-#include "app/SessionFlow.h"
+#include "app/SessionReport.h"
 #include "engine/app/HeadlessRunner.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -11,6 +11,9 @@
 #include "engine/input/ScriptedInputSource.h"
 #include "framework/input/ScriptedScreenControls.h"
 #include "game/input/Autopilot.h"
+#include "game/input/AutopilotSettings.h"
+#include "game/input/ScreenAutopilot.h"
+#include "framework/storage/StorageManager.h"
 #include "game/scene/MainScene.h"
 
 #include <nlohmann/json.hpp>
@@ -75,10 +78,13 @@ bool PrepareSimScript(SimOptions& options, std::vector<std::string>& settings, s
 namespace {
 
 // Who plays the player: the autopilot, a script, or nobody (the player stands still).
-// A recording replays its devices first, then its autopilot, as the window polled them.
+// A recording replays its devices first, then its autopilot, as the window polled them. The
+// screens' autopilot presses the screens' buttons, except in a recording of a person, whose own
+// taps are in it.
 void InstallPlayerInput(engine::Scene& scene, const SimOptions& options, std::optional<engine::InputScript> script) {
     engine::Input& input = engine::Input::Of(scene);
     const bool autopilot = options.Autopilot || (script && script->Autopilot);
+    const bool personRecorded = script && script->End && !script->Autopilot;
     if (script) {
         input.AdoptSource(std::make_unique<engine::ScriptedInputSource>(
             std::move(*script), std::make_unique<CopperleafSDK::ScriptedScreenControls>()));
@@ -86,6 +92,7 @@ void InstallPlayerInput(engine::Scene& scene, const SimOptions& options, std::op
     if (autopilot) {
         input.AdoptSource(std::make_unique<Autopilot>(scene, std::make_unique<CopperleafSDK::ScriptedScreenControls>()));
     }
+    if (!personRecorded) input.AdoptSource(std::make_unique<ScreenAutopilot>(scene, AutopilotSettings::Asset()));
 }
 
 }  // namespace
@@ -99,7 +106,6 @@ int RunSim(const SimOptions& options, std::ostream& out) {
     const bool isRecording = script && script->End.has_value();
     const int recordedFrames =
         isRecording ? static_cast<int>(std::lround(*script->End / engine::HeadlessRunner::kFrameTime)) : 0;
-    const bool recordedAutopilot = script && script->Autopilot;
     const auto wallStart = std::chrono::steady_clock::now();
     engine::HeadlessRunner runner(options.Seed);
     MainScene::Build(runner.scene());
@@ -107,8 +113,7 @@ int RunSim(const SimOptions& options, std::ostream& out) {
     LevelTally tally;
     if (isRecording) {
         // A window session: the same flow carries it from level to level, up to where it stopped.
-        auto* session = runner.scene().CreateGameObject("Session")->AddComponent<SessionFlow>(recordedAutopilot, out,
-                                                                                             options.Json);
+        auto* session = runner.scene().CreateGameObject("Session")->AddComponent<SessionReport>(out, options.Json);
         runner.Step(recordedFrames);
         tally.Played = session->LevelsPlayed();
         tally.Won = session->LevelsWon();
@@ -121,6 +126,7 @@ int RunSim(const SimOptions& options, std::ostream& out) {
     const int frames = runner.Frames();
     const double wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     const double gameSeconds = engine::Time::GameTime();
+    const int money = CopperleafSDK::StorageManager::PlayerMoney();
     runner.Shutdown();
 
     if (options.Json) {
@@ -130,6 +136,7 @@ int RunSim(const SimOptions& options, std::ostream& out) {
             {"won", tally.Won},
             {"lost", tally.Lost},
             {"timeouts", tally.Timeouts},
+            {"money", money},
             {"frames", frames},
             {"seed", options.Seed},
             {"game_seconds", gameSeconds},
@@ -139,7 +146,8 @@ int RunSim(const SimOptions& options, std::ostream& out) {
         out << summary.dump() << std::endl;
     } else {
         if (tally.Played > 0) {
-            out << "won " << tally.Won << ", lost " << tally.Lost << ", timed out " << tally.Timeouts << "\n";
+            out << "won " << tally.Won << ", lost " << tally.Lost << ", timed out " << tally.Timeouts << ", money " << money
+                << "\n";
         }
         out << "simulated " << tally.Played << " levels, " << frames << " frames (" << gameSeconds << " s of game time) in " << wallSeconds
             << " s\n";

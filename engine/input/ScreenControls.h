@@ -17,6 +17,9 @@ public:
     virtual void JoystickRelease() = 0;
     virtual void ActionButtonDown() = 0;
     virtual void ActionButtonUp() = 0;
+    // Once a frame, before the frame's lines: a finger still held follows the control shown now
+    // (a screen that appears hands over a joystick of its own).
+    virtual void Follow() {}
 };
 
 }  // namespace engine

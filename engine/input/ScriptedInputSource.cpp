@@ -27,6 +27,7 @@ void ScriptedInputSource::Poll(Input& input) {
         m_StartTime = Time::UnscaledTime();
     }
     const float elapsed = Time::UnscaledTime() - m_StartTime;
+    if (m_Controls) m_Controls->Follow();
     while (!Finished() && m_Script.Commands[m_Next].Time <= elapsed + kTimeTolerance) {
         Fire(m_Script.Commands[m_Next], input);
         ++m_Next;

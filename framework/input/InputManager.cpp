@@ -3,6 +3,7 @@
 #include "engine/input/Input.h"
 #include "framework/camera/CameraBehaviour.h"
 #include "framework/core/GameConfig.h"
+#include "framework/ui/HUDManager.h"
 #include "framework/util/ExtensionMethods.h"
 #include "game/level/GameManager.h"
 #include "platform/joystick/Joystick.h"
@@ -26,7 +27,9 @@ void InputManager::OnDisable() {
     platform::Joystick::OnAnyPointerUp.Remove(this, &InputManager::InputUp);
 }
 
-void InputManager::SetJoystick(platform::Joystick* i_Joystick) { m_Joystick = i_Joystick; }
+platform::Joystick* InputManager::Joystick() const {
+    return HUDManager::IsInstanceNull() ? nullptr : HUDManager::Instance()->Joystick.Get();
+}
 
 bool InputManager::IsInputDown() const {
     const platform::Joystick* joystick = Joystick();

@@ -42,9 +42,9 @@ public:
     void ActionButtonDown();
     void ActionButtonUp();
 
-    // The on-screen joystick steering reads; the HUD hands it over. None reads as released.
-    platform::Joystick* Joystick() const { return m_Joystick.Get(); }
-    void SetJoystick(platform::Joystick* i_Joystick);
+    // The on-screen joystick steering reads: the HUD's, which the in-game screen hands over. None
+    // reads as released.
+    platform::Joystick* Joystick() const;
 
     // The on-screen action button's press and release animations, played when a game-pad button
     // stands in for it; set by the in-game screen.
@@ -60,8 +60,6 @@ private:
     // Buttons 0 and 1 of pads 1 and 2 stand for the action button.
     static bool AnyActionPadButtonUp(const engine::Input& i_Input);
     static bool AnyActionPadButtonDown(const engine::Input& i_Input);
-
-    engine::Ref<platform::Joystick> m_Joystick;
 };
 
 }  // namespace CopperleafSDK

@@ -3,33 +3,55 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "framework/input/InputManager.h"
+#include "framework/ui/HUDManager.h"
 #include "platform/joystick/Joystick.h"
 
 namespace CopperleafSDK {
 
 platform::Joystick* ScriptedScreenControls::Joystick() {
-    InputManager* manager = InputManager::Instance();
-    if (!manager) return nullptr;
-    if (platform::Joystick* joystick = manager->Joystick()) return joystick;
-    engine::GameObject* object = manager->scene().CreateGameObject("Joystick", &manager->transform());
-    auto* joystick = object->AddComponent<platform::Joystick>();
-    manager->SetJoystick(joystick);
+    HUDManager* hud = HUDManager::Instance();
+    if (!hud) return nullptr;
+    platform::Joystick* joystick = hud->Joystick.Get();
+    if (!joystick) {
+        engine::GameObject* object = hud->scene().CreateGameObject("Joystick", &hud->transform());
+        joystick = object->AddComponent<platform::Joystick>();
+        hud->Joystick = joystick;
+    }
+    m_Driven = joystick;
     return joystick;
 }
 
+void ScriptedScreenControls::Follow() {
+    if (m_Hold == Hold::None || HUDManager::IsInstanceNull()) return;
+    platform::Joystick* shown = HUDManager::Instance()->Joystick.Get();
+    if (!shown || shown == m_Driven.Get()) return;
+    m_Driven = shown;
+    if (m_Hold == Hold::Direction) {
+        shown->HoldDirection(m_Held);
+    } else {
+        shown->PointerDown(m_Held);
+    }
+}
+
 void ScriptedScreenControls::JoystickDirection(const engine::Vector2& i_Direction) {
+    m_Hold = Hold::Direction;
+    m_Held = i_Direction;
     if (platform::Joystick* joystick = Joystick()) joystick->HoldDirection(i_Direction);
 }
 
 void ScriptedScreenControls::JoystickPress(const engine::Vector2& i_ScreenPoint) {
+    m_Hold = Hold::Finger;
+    m_Held = i_ScreenPoint;
     if (platform::Joystick* joystick = Joystick()) joystick->PointerDown(i_ScreenPoint);
 }
 
 void ScriptedScreenControls::JoystickDrag(const engine::Vector2& i_ScreenPoint) {
+    if (m_Hold == Hold::Finger) m_Held = i_ScreenPoint;
     if (platform::Joystick* joystick = Joystick()) joystick->Drag(i_ScreenPoint);
 }
 
 void ScriptedScreenControls::JoystickRelease() {
+    m_Hold = Hold::None;
     if (platform::Joystick* joystick = Joystick()) joystick->PointerUp();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
 #include "engine/input/ScreenControls.h"
 
 namespace platform {
@@ -9,9 +10,9 @@ class Joystick;
 
 namespace CopperleafSDK {
 
-// Lets an input script work the game's on-screen controls: the input manager's joystick and its
-// action button. Headless there is no in-game screen to own a joystick, so the first joystick line
-// makes one and hands it to the input manager.
+// Lets an input script work the game's on-screen controls: the HUD's joystick and the input
+// manager's action button. Without an in-game screen there is no joystick, so the first joystick
+// line makes one and hands it to the HUD.
 class ScriptedScreenControls final : public engine::ScreenControls {
 public:
     void JoystickDirection(const engine::Vector2& i_Direction) override;
@@ -20,9 +21,17 @@ public:
     void JoystickRelease() override;
     void ActionButtonDown() override;
     void ActionButtonUp() override;
+    void Follow() override;
 
 private:
-    static platform::Joystick* Joystick();
+    enum class Hold { None, Direction, Finger };
+
+    // The HUD's joystick, or one made for it when it has none.
+    platform::Joystick* Joystick();
+
+    Hold m_Hold = Hold::None;
+    engine::Vector2 m_Held{0.0f};
+    engine::Ref<platform::Joystick> m_Driven;
 };
 
 }  // namespace CopperleafSDK

@@ -16,7 +16,7 @@ public:
     int PerCoin() const { return m_PerCoin; }
     int Launches() const { return m_Launches; }
     // Still to be credited.
-    int Remaining() const { return m_Remaining; }
+    int Remaining() const { return m_Remaining > 0 ? m_Remaining : 0; }
     bool IsDone() const { return m_Remaining <= 0; }
 
     // One coin landed: the money it carries (0 once everything is credited).

@@ -3,7 +3,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
-#include "engine/ui/EventSystem.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "framework/ads/AdsManager.h"
 #include "framework/analytics/AnalyticsManager.h"
 #include "framework/camera/CameraBehaviour.h"
@@ -17,10 +18,14 @@
 #include "framework/services/PoolManager.h"
 #include "framework/services/SoundManager.h"
 #include "framework/storage/StorageManager.h"
+#include "framework/ui/HUDManager.h"
+#include "framework/ui/MoneyUpdater.h"
 #include "game/camera/PlayerCameraFocus.h"
 #include "game/level/GameManager.h"
+#include "game/scene/GameUI.h"
 #include "game/scene/MainSceneData.h"
-#include "game/ui/StopGapControls.h"
+#include "game/screens/MenuManager.h"
+#include "game/ui/FeedbackManager.h"
 
 #include <algorithm>
 #include <functional>
@@ -76,6 +81,7 @@ engine::Component* AddSound(GameObject& i_Object, const MainSceneData& i_Data) {
 void MainScene::Build(engine::Scene& scene) {
     using namespace CopperleafSDK;
     const MainSceneData data = MainSceneData::Load();
+    GameUI ui = GameUI::Build(scene);
     GameObject* root = scene.CreateGameObject("Managers");
     auto* managers = root->AddComponent<Managers>();
 
@@ -85,6 +91,28 @@ void MainScene::Build(engine::Scene& scene) {
         Slot<AdsManager>("AdsManager"),
         Slot<InputManager>("InputManager"),
         Slot<GameManager>("GameManager"),
+        {"MenuManager",
+         [&](GameObject& object) -> engine::Component* {
+             auto* menus = object.AddComponent<MenuManager>();
+             menus->MenuScreensRefs = ui.Screens;
+             return menus;
+         }},
+        {"HUDManager",
+         [&](GameObject& object) -> engine::Component* {
+             auto* hud = object.AddComponent<HUDManager>();
+             hud->m_LevelText = ui.LevelText;
+             hud->m_CoinUpdater = ui.MoneyCounter;
+             return hud;
+         }},
+        {"FeedbackManager",
+         [&](GameObject& object) -> engine::Component* {
+             auto* feedback = object.AddComponent<FeedbackManager>();
+             feedback->m_RateUsCanvas = ui.RateUsPanel;
+             feedback->m_RateItButton = ui.RateItButton;
+             feedback->m_LaterButton = ui.LaterButton;
+             feedback->m_NeverButton = ui.NeverButton;
+             return feedback;
+         }},
         {"PoolManager", [&](GameObject& object) { return AddPrebakedPools(object, data); }},
         {"JuiceManager", [&](GameObject& object) { return AddJuice(object, data); }},
         Slot<HapticManager>("HapticManager"),
@@ -112,8 +140,7 @@ void MainScene::Build(engine::Scene& scene) {
         started += (started.empty() ? "" : ", ") + child->Name();
     }
     managers->Reset();
+    // The registry finds its screens now, before the first level is loaded.
+    ui.Activate();
     engine::Log::Info("[MainScene] Managers started in order: {}", started);
-
-    scene.CreateGameObject("EventSystem")->AddComponent<engine::EventSystem>();
-    scene.CreateGameObject("StopGapControls")->AddComponent<StopGapControls>();
 }

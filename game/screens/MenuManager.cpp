@@ -46,20 +46,17 @@ void MenuManager::OpenInGameScreen() {
 
 void MenuManager::OpenWinScreen() {
     CloseAll();
-    const CopperleafSDK::GameConfig* config = CopperleafSDK::GameConfig::Instance();
-    OpenAfter(config ? config->HUD.ShowLevelCompleteDelay : 1.0f, eMenuScreens::Screen_LevelCompleted);
+    OpenAfter(CopperleafSDK::GameConfig::OrDefaults().HUD.ShowLevelCompleteDelay, eMenuScreens::Screen_LevelCompleted);
 }
 
 void MenuManager::OpenLoseScreen() {
     CloseAll();
-    const CopperleafSDK::GameConfig* config = CopperleafSDK::GameConfig::Instance();
-    OpenAfter(config ? config->HUD.ShowLevelFailedDelay : 1.0f, eMenuScreens::Screen_LevelFailed);
+    OpenAfter(CopperleafSDK::GameConfig::OrDefaults().HUD.ShowLevelFailedDelay, eMenuScreens::Screen_LevelFailed);
 }
 
 void MenuManager::OpenLoseReviveScreen() {
     CloseAll();
-    const CopperleafSDK::GameConfig* config = CopperleafSDK::GameConfig::Instance();
-    OpenAfter(config ? config->HUD.ShowLevelFailedDelay : 1.0f, eMenuScreens::Screen_LevelFailedRevive);
+    OpenAfter(CopperleafSDK::GameConfig::OrDefaults().HUD.ShowLevelFailedDelay, eMenuScreens::Screen_LevelFailedRevive);
 }
 
 // The call is not kept: like the game's own, it cannot be cancelled.

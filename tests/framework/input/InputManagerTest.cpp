@@ -97,7 +97,7 @@ TEST_F(InputManagerTest, OutsidePlayTheKeyboardKeepsItsLastValue) {
 }
 
 TEST_F(InputManagerTest, WithoutAJoystickOnlyTheKeyboardSteers) {
-    input->SetJoystick(nullptr);
+    CopperleafSDK::HUDManager::Instance()->Joystick = nullptr;
     Play();
     EXPECT_FALSE(input->IsInputDown());
     Keys({KeyCode::S});
@@ -182,7 +182,7 @@ TEST_F(InputManagerTest, WhenTheCameraTurnsWithItsTargetUpIsTheRigsForward) {
 }
 
 TEST_F(InputManagerTest, AScriptWorksTheJoystickAndTheActionButtonThroughTheRealPath) {
-    input->SetJoystick(nullptr);
+    CopperleafSDK::HUDManager::Instance()->Joystick = nullptr;
     Play();
     InputEventRecorder recorder;
     std::optional<engine::InputScript> script = engine::InputScript::Parse(

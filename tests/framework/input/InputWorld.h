@@ -12,6 +12,7 @@
 #include "framework/core/GameSettings.h"
 #include "framework/flow/GameManagerBase.h"
 #include "framework/input/InputManager.h"
+#include "framework/ui/HUDManager.h"
 #include "game/level/GameManager.h"
 #include "platform/joystick/Joystick.h"
 
@@ -71,7 +72,7 @@ protected:
         joystick = scene().CreateGameObject("Joystick")->AddComponent<platform::Joystick>();
         joystick->RestCenter = engine::Vector2(200, 200);
         joystick->Radius = 100;
-        input->SetJoystick(joystick);
+        CopperleafSDK::HUDManager::Instance()->Joystick = joystick;
         runner.Step(1);
     }
 

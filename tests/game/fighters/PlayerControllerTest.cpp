@@ -2,6 +2,7 @@
 
 #include "engine/physics/Collision.h"
 #include "framework/input/InputManager.h"
+#include "framework/ui/HUDManager.h"
 #include "framework/services/JuiceManager.h"
 #include "game/fighters/Enemy.h"
 #include "game/fighters/Player.h"
@@ -37,7 +38,7 @@ protected:
         flow = StartPlaying();
         input = scene().CreateGameObject("InputManager")->AddComponent<CopperleafSDK::InputManager>();
         joystick = scene().CreateGameObject("Joystick")->AddComponent<platform::Joystick>();
-        input->SetJoystick(joystick);
+        CopperleafSDK::HUDManager::Instance()->Joystick = joystick;
         juice = scene().CreateGameObject("JuiceManager")->AddComponent<RecordingJuice>();
     }
 

@@ -1,0 +1,33 @@
+#include "game/screens/Screen_LevelFailedRevive.h"
+
+#include "engine/ui/Button.h"
+#include "framework/ads/AdsManager.h"
+#include "game/level/GameManager.h"
+
+void Screen_LevelFailedRevive::OnEnable() {
+    if (engine::Button* button = m_TapToRestartButton.Get()) {
+        button->OnClick.Add(this, &Screen_LevelFailedRevive::onClickNoThanks);
+    }
+    if (engine::Button* button = m_ReviveButton.Get()) button->OnClick.Add(this, &Screen_LevelFailedRevive::onClickRevive);
+}
+
+void Screen_LevelFailedRevive::OnDisable() {
+    if (engine::Button* button = m_TapToRestartButton.Get()) button->OnClick.Clear();
+    if (engine::Button* button = m_ReviveButton.Get()) button->OnClick.Clear();
+}
+
+void Screen_LevelFailedRevive::onClickNoThanks() {
+    if (GameManager* flow = GameManager::Instance()) flow->ResetGame();
+}
+
+void Screen_LevelFailedRevive::onClickRevive() {
+    CopperleafSDK::AdsManager* ads = CopperleafSDK::AdsManager::Instance();
+    if (!ads) return;
+    ads->ShowRewardVideo(
+        [] {
+            // A reward that arrives after the player gave up must not revive the next level.
+            GameManager* flow = GameManager::Instance();
+            if (flow && flow->GameState() == CopperleafSDK::eGameState::GamePreOver) flow->LevelContinue();
+        },
+        {}, k_ReviveRv);
+}
