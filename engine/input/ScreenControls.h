@@ -18,7 +18,7 @@ public:
     virtual void ActionButtonDown() = 0;
     virtual void ActionButtonUp() = 0;
     // Once a frame, before the frame's lines: a finger still held follows the control shown now
-    // (a screen that appears hands over a joystick of its own).
+    // (a screen that appears hands over a joystick of its own, or shows its joystick again).
     virtual void Follow() {}
 };
 

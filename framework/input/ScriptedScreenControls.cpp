@@ -24,7 +24,8 @@ platform::Joystick* ScriptedScreenControls::Joystick() {
 void ScriptedScreenControls::Follow() {
     if (m_Hold == Hold::None || HUDManager::IsInstanceNull()) return;
     platform::Joystick* shown = HUDManager::Instance()->Joystick.Get();
-    if (!shown || shown == m_Driven.Get()) return;
+    // A joystick that was hidden dropped the finger; shown again, it gets it back.
+    if (!shown || !shown->IsActiveAndEnabled() || (shown == m_Driven.Get() && shown->IsPointerDown())) return;
     m_Driven = shown;
     if (m_Hold == Hold::Direction) {
         shown->HoldDirection(m_Held);

@@ -52,8 +52,8 @@ TEST_F(BrawlCommandTest, SimBuildsTheSceneAndPrintsOneJsonSummary) {
     EXPECT_TRUE(fs::exists(Data() / "prefs.sqlite"));
     EXPECT_NE(Slurp(Data() / "logs" / "brawl.log")
                   .find("[MainScene] Managers started in order: StorageManager, AnalyticsManager, AdsManager, "
-                        "InputManager, GameManager, SoundManager, PoolManager, JuiceManager, HapticManager, UIManager, "
-                        "LoadingManager, CameraBehaviour"),
+                        "InputManager, GameManager, MenuManager, SoundManager, HUDManager, FeedbackManager, "
+                        "PoolManager, JuiceManager, HapticManager, UIManager, LoadingManager, CameraBehaviour"),
               std::string::npos);
 }
 

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <set>
 #include <thread>
@@ -37,9 +38,25 @@ protected:
         return run;
     }
 
-    int StoredCurrentLevel() {
-        const Result got = BrawlCommandTest::Run(WithData({"prefs", "get", "CurrentLevel"}));
-        return got.Status == 0 ? std::stoi(got.Out) : 0;  // never stored: still the first level
+    int Stored(const char* i_Key) {
+        const Result got = BrawlCommandTest::Run(WithData({"prefs", "get", i_Key}));
+        return got.Status == 0 ? std::stoi(got.Out) : 0;  // never stored: still 0
+    }
+    int StoredCurrentLevel() { return Stored("CurrentLevel"); }
+
+    // Each won level paid the shipped reward for the counter it advanced to (doubled when asked),
+    // a lost one nothing; the store holds exactly their sum, as the summary says.
+    void ExpectRewardsPaid(const Run& i_Run, int i_Factor) {
+        int paid = 0;
+        for (const std::string& text : i_Run.LevelLines) {
+            const json line = json::parse(text);
+            const int counter = line["level"].get<int>() + 1;
+            const int expected = line["result"] == "won" ? i_Factor * std::min(90 + counter * 10, 2600) : 0;
+            EXPECT_EQ(line["reward"].get<int>(), expected) << text;
+            paid += line["reward"].get<int>();
+        }
+        EXPECT_EQ(i_Run.Summary["money"].get<int>(), paid);
+        EXPECT_EQ(Stored("PlayerMoney"), paid);
     }
 
     fs::path Script(const std::string& text) {
@@ -59,7 +76,8 @@ TEST_F(SimLevelsTest, TheAutopilotPlaysWholeLevelsTheSameWayForASeed) {
     for (const std::string& text : run.LevelLines) {
         const json line = json::parse(text);
         for (const char* field :
-             {"level", "template", "loop", "fighters", "result", "seconds", "kills", "kill_bonus", "player_size"}) {
+             {"level", "template", "loop", "fighters", "result", "seconds", "kills", "kill_bonus", "player_size",
+              "reward"}) {
             EXPECT_TRUE(line.contains(field)) << field << " in " << text;
         }
         const std::string result = line["result"];
@@ -73,6 +91,7 @@ TEST_F(SimLevelsTest, TheAutopilotPlaysWholeLevelsTheSameWayForASeed) {
     EXPECT_EQ(run.Summary["won"].get<int>() + run.Summary["lost"].get<int>() + run.Summary["timeouts"].get<int>(), 3);
     EXPECT_GT(run.Summary["speedup"].get<double>(), 0.0);
     EXPECT_EQ(StoredCurrentLevel(), won) << "the stored level advances once per win";
+    ExpectRewardsPaid(run, 1);
 
     // A second run from the same start gives the same levels.
     fs::remove_all(Data());
@@ -82,14 +101,38 @@ TEST_F(SimLevelsTest, TheAutopilotPlaysWholeLevelsTheSameWayForASeed) {
 }
 
 // The long run balancing uses, under the sanitizers of the test build: any report aborts the
-// program with a non-zero status.
-TEST_F(SimLevelsTest, TwoHundredLevelsRunCleanAndTheStoredLevelCountsTheWins) {
+// program with a non-zero status. Every level goes through the screens.
+TEST_F(SimLevelsTest, TwoHundredLevelsRunCleanAndTheStoreCountsTheWinsAndTheRewards) {
     const Result result = BrawlCommandTest::Run(WithData({"sim", "--levels", "200", "--seed", "1", "--autopilot", "--json"}));
     ASSERT_EQ(result.Status, 0) << result.Err.substr(0, 4000);
     const Run run = Split(result.Out);
     ASSERT_EQ(run.LevelLines.size(), 200u);
     EXPECT_EQ(run.Summary["levels"], 200);
     EXPECT_EQ(StoredCurrentLevel(), run.Summary["won"].get<int>());
+    ExpectRewardsPaid(run, 1);
+}
+
+TEST_F(SimLevelsTest, TheAutopilotCanTakeTheDoubleRewardVideo) {
+    const Result result = BrawlCommandTest::Run(WithData(
+        {"sim", "--levels", "3", "--seed", "2", "--autopilot", "--json", "--set", "Autopilot.TakeDoubleReward=true"}));
+    ASSERT_EQ(result.Status, 0) << result.Err.substr(0, 4000);
+    const Run run = Split(result.Out);
+    ASSERT_EQ(run.LevelLines.size(), 3u);
+    ASSERT_GT(run.Summary["won"].get<int>(), 0) << result.Out;
+    ExpectRewardsPaid(run, 2);
+}
+
+TEST_F(SimLevelsTest, ARevivedPlayerPlaysTheSameLevelOn) {
+    const fs::path script = Script("# sideways, off the edge\n0 joystick 1 0\n");
+    const Result result = BrawlCommandTest::Run(WithData({"sim", "--levels", "1", "--input", script.string(), "--json",
+                                                          "--set", "Autopilot.TakeRevive=true"}));
+    ASSERT_EQ(result.Status, 0) << result.Err;
+    const Run run = Split(result.Out);
+    ASSERT_EQ(run.LevelLines.size(), 1u);
+    const json line = json::parse(run.LevelLines[0]);
+    EXPECT_EQ(line["result"], "lost") << "revived once, it runs off again";
+    EXPECT_GT(line["seconds"].get<double>(), 5.0) << "the revive video played in between";
+    EXPECT_EQ(StoredCurrentLevel(), 0);
 }
 
 TEST_F(SimLevelsTest, AScriptThatRunsOffTheArenaLosesTheLevel) {
