@@ -162,13 +162,11 @@ TEST_F(ExtendedButtonTest, APressVibratesOnlyWhileThePlayerHasVibrationOn) {
 }
 
 TEST_F(ExtendedButtonTest, WithItsHandlersRemovedAPressRaisesNothingAndStillSquashes) {
-    // Removed through the type they were added with, as a delegate is.
-    ExtendedButtonTest* self = this;
-    m_Button->onDown.Remove(self, &ExtendedButtonTest::Down);
-    m_Button->onUp.Remove(self, &ExtendedButtonTest::Up);
-    m_Button->OnDownEvent.Remove(self, &ExtendedButtonTest::DownWithData);
-    m_Button->OnUpEvent.Remove(self, &ExtendedButtonTest::UpWithData);
-    m_Button->OnClick.Remove(self, &ExtendedButtonTest::Clicked);
+    m_Button->onDown.Remove(this, &ExtendedButtonTest::Down);
+    m_Button->onUp.Remove(this, &ExtendedButtonTest::Up);
+    m_Button->OnDownEvent.Remove(this, &ExtendedButtonTest::DownWithData);
+    m_Button->OnUpEvent.Remove(this, &ExtendedButtonTest::UpWithData);
+    m_Button->OnClick.Remove(this, &ExtendedButtonTest::Clicked);
     Press();
     m_Runner.Step(20);
     EXPECT_NEAR(Scale(), 0.85f, 1e-3f);

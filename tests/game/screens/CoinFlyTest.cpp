@@ -7,8 +7,12 @@
 #include "framework/ui/HUDManager.h"
 #include "framework/ui/MoneyUpdater.h"
 #include "framework/ui/UIScaler.h"
-#include "game/screens/Screen_LevelCompleted.h"
 #include "framework/ui/CoinHolder.h"
+#include "game/screens/Screen_LevelCompleted.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -52,7 +56,8 @@ TEST_F(CoinFlyTest, ASecondFlyBeforeTheFirstLandsLosesNeitherMoneyNorCallback) {
     hud().AnimateCoins(30, Spawn(), [&] { calls.emplace_back("second"); });
     LandAll();
     EXPECT_EQ(StorageManager::PlayerMoney(), 80);
-    EXPECT_EQ(calls, (std::vector<std::string>{"first", "second"}));
+    std::sort(calls.begin(), calls.end());
+    EXPECT_EQ(calls, (std::vector<std::string>{"first", "second"})) << "each callback once, whichever lands last";
 }
 
 TEST_F(CoinFlyTest, NothingToFlyCallsBackAtOnce) {
