@@ -63,8 +63,9 @@ commands:
                             plays the player), --seed S, --record FILE (write the session's input
                             for brawl sim --input), --screenshot FILE [--after SECONDS] (a PNG of
                             the window after that much game time, then exit), --seconds S (stop
-                            after S seconds of game time), --stats (frame times at exit)
-  sim                       play headless: --levels N (play N whole levels through the game flow),
+                            after S seconds of game time), --stats (frame times at exit),
+                            --open SCREEN (open a screen in place of the first welcome screen)
+  sim                       play headless: --levels N (play N whole levels through the screens),
                             --frames N (without --levels; default 600), --seed S (default 1),
                             --autopilot (a bot plays the player through the input manager),
                             --input FILE (or a script of timed input does; a recording of

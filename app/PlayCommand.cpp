@@ -1,6 +1,7 @@
 #include "app/PlayCommand.h"
 
 #include "app/NumberArgument.h"
+#include "app/ScreenOpener.h"
 #include "app/SessionReport.h"
 #include "app/WindowSound.h"
 #include "engine/app/Application.h"
@@ -92,6 +93,12 @@ std::string ParsePlayOptions(const std::vector<std::string>& args, PlayOptions& 
                 return "--after takes seconds of game time from 0 to 86400";
             }
             afterGiven = true;
+        } else if (word == "--open") {
+            if (!hasValue || !ScreenOpener::IsScreen(args[i + 1])) {
+                return "--open takes a screen: Screen_Welcome, Screen_InGame, Screen_LevelCompleted, Screen_LevelFailed, "
+                       "Screen_LevelFailedRevive, Screen_Settings or Screen_Shop";
+            }
+            out.OpenScreen = args[++i];
         } else if (word == "--seconds") {
             if (!hasValue || !ParseSeconds(args[++i], out.Seconds) || out.Seconds <= 0.0f) {
                 return "--seconds takes seconds of game time above 0, up to 86400";
@@ -156,6 +163,7 @@ int RunPlay(const PlayOptions& options, const std::vector<std::string>& settings
         platform::SimulatedAdNetwork::Of(scene)->SetInteractive(true);
     }
     scene.CreateGameObject("Session")->AddComponent<SessionReport>(out, false);
+    if (!options.OpenScreen.empty()) scene.CreateGameObject("Opener")->AddComponent<ScreenOpener>(options.OpenScreen);
     runner.SetUIBuilder([](engine::Scene& i_Scene, engine::UIDrawList& i_List) { engine::BuildUIDrawList(i_Scene, i_List); });
 
     const int lastFrame = options.Seconds > 0.0f

@@ -17,6 +17,7 @@ struct PlayOptions {
     std::string ScreenshotFile;
     float ScreenshotAfter = 3.0f;  // seconds of game time
     float Seconds = 0.0f;          // 0: until the window is closed
+    std::string OpenScreen;        // a screen to open in place of the first welcome screen
 };
 
 // Reads the words after "play"; returns the one line that says what is wrong, or empty.

@@ -298,14 +298,14 @@ void BuildSettings(GameObject& i_Registry) {
     RectTransform* title = UIKit::Rect(panel->gameObject(), "Title", kTop, Vector2(0.0f, -110.0f), Vector2(800.0f, 140.0f));
     UIKit::Label(*title, "SETTINGS", 96.0f);
 
-    ToggleParts vibration = ToggleRow(panel->gameObject(), "Vibration", "Vibration", -300.0f);
+    ToggleParts vibration = ToggleRow(panel->gameObject(), "Vibration", "Vibration", -280.0f);
     auto* haptics = vibration.Row->AddComponent<HapticsToggleButton>();
     haptics->m_HapticsButton = vibration.Button;
     haptics->m_HapticsON = vibration.On;
     haptics->m_HapticsOFF = vibration.Off;
 
     using CopperleafSDK::StorageManager;
-    ToggleParts sound = ToggleRow(panel->gameObject(), "Sound", "Sound", -490.0f);
+    ToggleParts sound = ToggleRow(panel->gameObject(), "Sound", "Sound", -450.0f);
     auto* soundToggle = sound.Row->AddComponent<PreferenceToggleButton>();
     soundToggle->m_Button = sound.Button;
     soundToggle->m_On = sound.On;
@@ -313,7 +313,7 @@ void BuildSettings(GameObject& i_Registry) {
     soundToggle->Read = &StorageManager::IsSoundEffectsOn;
     soundToggle->Write = &StorageManager::SetIsSoundEffectsOn;
 
-    ToggleParts music = ToggleRow(panel->gameObject(), "Music", "Music", -680.0f);
+    ToggleParts music = ToggleRow(panel->gameObject(), "Music", "Music", -620.0f);
     auto* musicToggle = music.Row->AddComponent<PreferenceToggleButton>();
     musicToggle->m_Button = music.Button;
     musicToggle->m_On = music.On;
@@ -325,7 +325,7 @@ void BuildSettings(GameObject& i_Registry) {
         if (engine::AudioSource* source = CopperleafSDK::SoundManager::Instance()->MusicSource.Get()) source->SetMute(!i_On);
     };
 
-    screen->m_CloseButton = UIKit::ChunkyButton(panel->gameObject(), "Close", kBottom, Vector2(0.0f, 150.0f),
+    screen->m_CloseButton = UIKit::ChunkyButton(panel->gameObject(), "Close", kBottom, Vector2(0.0f, 130.0f),
                                                 Vector2(520.0f, 190.0f), Palette::kGreen, Palette::kGreenBand, "Done");
 }
 
@@ -333,7 +333,7 @@ void BuildShop(GameObject& i_Registry) {
     auto* screen = AddScreen<Screen_Shop>(i_Registry, "Shop");
     GameObject& root = screen->gameObject();
     UIKit::Image(*UIKit::Stretch(root, "Backdrop"), engine::Color(0.09f, 0.11f, 0.2f, 0.92f));
-    RectTransform* title = UIKit::Rect(root, "Title", kTop, Vector2(0.0f, -200.0f), Vector2(900.0f, 160.0f));
+    RectTransform* title = UIKit::Rect(root, "Title", kTop, Vector2(0.0f, -330.0f), Vector2(900.0f, 160.0f));
     UIKit::Label(*title, "SHOP", 110.0f);
     RectTransform* content = UIKit::Rect(root, "Content", kCentre, Vector2(0.0f, -20.0f), Vector2(1000.0f, 1200.0f));
     screen->m_Content = &content->gameObject();
@@ -362,13 +362,13 @@ GameUI GameUI::Build(engine::Scene& i_Scene) {
 
     engine::Canvas* hud = UIKit::MakeCanvas(i_Scene, "HUD", k_HUDOrder);
     hud->gameObject().SetActive(false);
-    RectTransform* title = UIKit::Rect(hud->gameObject(), "LevelTitle", kTop, Vector2(0.0f, -150.0f), Vector2(700.0f, 150.0f));
-    ui.LevelText = UIKit::Label(*title, "Level 1", 104.0f);
-    RectTransform* money = UIKit::Rect(hud->gameObject(), "Money", Vector2(1.0f, 1.0f), Vector2(-230.0f, -150.0f),
-                                       Vector2(380.0f, 120.0f));
+    RectTransform* title = UIKit::Rect(hud->gameObject(), "LevelTitle", kTop, Vector2(-40.0f, -150.0f), Vector2(560.0f, 150.0f));
+    ui.LevelText = UIKit::Label(*title, "Level 1", 96.0f);
+    RectTransform* money = UIKit::Rect(hud->gameObject(), "Money", Vector2(1.0f, 1.0f), Vector2(-180.0f, -150.0f),
+                                       Vector2(310.0f, 110.0f));
     UIKit::Panel(*UIKit::Stretch(money->gameObject(), "Plate"), engine::Color(0.0f, 0.0f, 0.0f, 0.3f), 60.0f)
         ->SetRaycastTarget(false);
-    RectTransform* coin = UIKit::Rect(money->gameObject(), "Icon", Vector2(0.0f, 0.5f), Vector2(60.0f, 0.0f), Vector2(100.0f));
+    RectTransform* coin = UIKit::Rect(money->gameObject(), "Icon", Vector2(0.0f, 0.5f), Vector2(55.0f, 0.0f), Vector2(96.0f));
     UIKit::Image(*coin, Palette::kWhite, "Coin")->SetRaycastTarget(false);
     auto* pop = coin->gameObject().AddComponent<CopperleafSDK::UIScaler>();
     pop->SetInitialScaleStart = true;
@@ -376,8 +376,8 @@ GameUI GameUI::Build(engine::Scene& i_Scene) {
     pop->Duration = 0.15f;
     pop->Ease = platform::Ease::OutQuad;
     pop->UpdateFrameIndependant = true;
-    RectTransform* amount = UIKit::Rect(money->gameObject(), "Amount", Vector2(0.0f, 0.5f), Vector2(240.0f, 0.0f), Vector2(240.0f, 110.0f));
-    UIKit::Label(*amount, "0", 76.0f, engine::TextAnchor::MiddleLeft);
+    RectTransform* amount = UIKit::Rect(money->gameObject(), "Amount", Vector2(0.0f, 0.5f), Vector2(205.0f, 0.0f), Vector2(200.0f, 110.0f));
+    UIKit::Label(*amount, "0", 72.0f, engine::TextAnchor::MiddleLeft);
     ui.MoneyCounter = money->gameObject().AddComponent<CopperleafSDK::MoneyUpdater>();
     ui.MoneyCounter->SetRefs();
     ui.m_Roots[1] = &hud->gameObject();
