@@ -151,15 +151,15 @@ void BuildInGame(GameObject& i_Registry) {
 
     BuildJoystick(*screen);
 
-    ExtendedButton* action = UIKit::RoundButton(root, "ActionButton", Vector2(1.0f, 0.0f), Vector2(-230.0f, 300.0f),
-                                                300.0f, Palette::kRed, Palette::kRedBand, nullptr);
+    ExtendedButton* action = UIKit::RoundButton(root, "ActionButton", Vector2(1.0f, 0.0f), Vector2(-175.0f, 420.0f),
+                                                270.0f, Palette::kRed, Palette::kRedBand, nullptr);
     RectTransform* actionLabel = UIKit::Stretch(action->gameObject(), "Label");
-    action->m_TextsTMP.emplace_back(UIKit::Label(*actionLabel, "PUNCH", 64.0f));
+    action->m_TextsTMP.emplace_back(UIKit::Label(*actionLabel, "PUNCH", 58.0f));
     action->CaptureColors();
     screen->m_ActionButton = action;
 
     // The charge: a bar and four steps over the action button.
-    RectTransform* charge = UIKit::Rect(root, "Charge", Vector2(1.0f, 0.0f), Vector2(-230.0f, 520.0f), Vector2(330.0f, 70.0f));
+    RectTransform* charge = UIKit::Rect(root, "Charge", Vector2(1.0f, 0.0f), Vector2(-200.0f, 620.0f), Vector2(330.0f, 70.0f));
     for (int k = 0; k < 4; ++k) {
         RectTransform* step = UIKit::Rect(charge->gameObject(), "Step" + std::to_string(k + 1), Vector2(0.0f, 0.5f),
                                           Vector2(40.0f + 83.0f * static_cast<float>(k), 10.0f), Vector2(70.0f, 40.0f));

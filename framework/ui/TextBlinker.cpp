@@ -1,0 +1,30 @@
+#include "framework/ui/TextBlinker.h"
+
+#include "engine/ui/Text.h"
+#include "platform/tween/TweenManager.h"
+
+namespace CopperleafSDK {
+
+engine::Text* TextBlinker::Label() const { return Text ? Text.Get() : TextTMP.Get(); }
+
+void TextBlinker::Awake() {
+    AnimatorBase::Awake();
+    ResetValues();
+}
+
+void TextBlinker::ResetValues() {
+    AnimatorBase::ResetValues();
+    if (engine::Text* label = Label()) label->SetColor(Initial);
+}
+
+void TextBlinker::StartAnimation() {
+    AnimatorBase::StartAnimation();
+    engine::Text* label = Label();
+    if (!label) return;
+    platform::Tween tween = platform::TweenManager::Of(scene()).To(
+        [label] { return label->GetColor(); }, [label](const engine::Vector4& c) { label->SetColor(c); }, Final, Duration);
+    tween.SetEase(Ease).SetLoops(LoopCount, LoopType).SetTarget(*label);
+    Keep(tween);
+}
+
+}  // namespace CopperleafSDK
