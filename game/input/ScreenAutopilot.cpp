@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/ui/ExtendedButton.h"
 #include "game/input/AutopilotSettings.h"
@@ -30,6 +31,9 @@ void ScreenAutopilot::Poll(engine::Input& i_Input) {
     engine::Button* button = Choose();
     const engine::RectTransform* rect = button ? button->gameObject().GetComponent<engine::RectTransform>() : nullptr;
     if (!rect) return;
+    // The screen may have changed size this very poll (a replay's first line): lay out first, so
+    // the finger lands where the button is now.
+    if (engine::Canvas* canvas = button->gameObject().GetComponentInParent<engine::Canvas>()) canvas->Refresh();
     const auto corners = rect->GetWorldCorners();
     const engine::Vector3 centre = (corners[0] + corners[2]) * 0.5f;
     i_Input.PressPointer(k_PointerId, engine::Vector2(centre.x, centre.y));
