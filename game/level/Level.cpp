@@ -92,8 +92,10 @@ void Level::LevelFinished() {
     if (GameManager* flow = GameManager::Instance()) flow->LevelCompleted();
 }
 
+// A level already won stays won: a fall after the last kill must not take the reward away.
 void Level::PlayerDied() {
-    if (GameManager* flow = GameManager::Instance()) flow->GameOver(false);
+    GameManager* flow = GameManager::Instance();
+    if (flow && flow->GameState() != CopperleafSDK::eGameState::Completed) flow->GameOver(false);
 }
 
 engine::Vector3 Level::GetPlayerStartPos() const {
