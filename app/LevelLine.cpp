@@ -3,7 +3,12 @@
 #include "engine/core/Time.h"
 #include "framework/core/GameConfig.h"
 #include "framework/storage/StorageManager.h"
+#include "engine/core/GameObject.h"
+#include "framework/shop/eItemType.h"
+#include "game/fighters/Character.h"
 #include "game/fighters/Player.h"
+#include "game/fighters/Skin.h"
+#include "game/fighters/SkinSetter.h"
 #include "game/level/GameManager.h"
 #include "game/level/Level.h"
 #include "game/screens/MenuManager.h"
@@ -18,6 +23,17 @@ namespace brawl {
 
 namespace {
 double Rounded(double i_Value, double i_Scale) { return std::round(i_Value * i_Scale) / i_Scale; }
+
+// The index of the look of that type the player's rig shows; -1 when none shows.
+int WornLook(const Player* i_Player, eItemType i_Type) {
+    const ::Character* rig = i_Player ? i_Player->Character.Get() : nullptr;
+    const SkinSetter* setter = rig ? (i_Type == eItemType::Outfit ? rig->m_BodySetter.Get() : rig->m_FistSetter.Get()) : nullptr;
+    if (!setter) return -1;
+    for (const auto& skin : setter->Skins()) {
+        if (skin && skin->gameObject().ActiveSelf()) return skin->Index;
+    }
+    return -1;
+}
 }  // namespace
 
 const char* ToString(LevelResult i_Result) {
@@ -41,6 +57,9 @@ LevelLine LevelLine::Begin() {
         {"template", config ? config->Levels.CurrentLevel().value_or("") : ""},
         {"loop", config ? config->Levels.LoopCount() : 0},
         {"fighters", level ? static_cast<int>(level->Characters.size()) : 0},
+        // What the player wears in this level.
+        {"outfit", WornLook(level ? level->Player.Get() : nullptr, eItemType::Outfit)},
+        {"fist", WornLook(level ? level->Player.Get() : nullptr, eItemType::Fist)},
     };
     line.m_StartedAt = engine::Time::GameTime();
     return line;
@@ -71,9 +90,11 @@ void LevelLine::Write(std::ostream& out, bool i_Json) const {
         out << m_Fields.dump() << std::endl;
         return;
     }
-    out << fmt::format("level {}: {}, pass {}, {} fighters: {} after {:.1f} s, {} kills, size {:.2f}, reward {}\n",
+    out << fmt::format("level {}: {}, pass {}, {} fighters, outfit {}, fist {}: {} after {:.1f} s, {} kills, size {:.2f}, "
+                       "reward {}\n",
                        m_Fields["level"].get<int>() + 1, m_Fields["template"].get<std::string>(),
-                       m_Fields["loop"].get<int>() + 1, m_Fields["fighters"].get<int>(),
+                       m_Fields["loop"].get<int>() + 1, m_Fields["fighters"].get<int>(), m_Fields["outfit"].get<int>(),
+                       m_Fields["fist"].get<int>(),
                        m_Fields["result"].get<std::string>(), m_Fields["seconds"].get<double>(),
                        m_Fields["kills"].get<int>(), m_Fields["player_size"].get<double>(),
                        m_Fields.value("reward", 0));

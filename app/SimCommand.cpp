@@ -80,8 +80,9 @@ namespace {
 // Who plays the player: the autopilot, a script, or nobody (the player stands still).
 // A recording replays its devices first, then its autopilot, as the window polled them. The
 // screens' autopilot presses the screens' buttons, except in a recording of a person, whose own
-// taps are in it.
-void InstallPlayerInput(engine::Scene& scene, const SimOptions& options, std::optional<engine::InputScript> script) {
+// taps are in it; it is returned (none then) for what it bought.
+const ScreenAutopilot* InstallPlayerInput(engine::Scene& scene, const SimOptions& options,
+                                          std::optional<engine::InputScript> script) {
     engine::Input& input = engine::Input::Of(scene);
     const bool autopilot = options.Autopilot || (script && script->Autopilot);
     const bool personRecorded = script && script->End && !script->Autopilot;
@@ -92,7 +93,9 @@ void InstallPlayerInput(engine::Scene& scene, const SimOptions& options, std::op
     if (autopilot) {
         input.AdoptSource(std::make_unique<Autopilot>(scene, std::make_unique<CopperleafSDK::ScriptedScreenControls>()));
     }
-    if (!personRecorded) input.AdoptSource(std::make_unique<ScreenAutopilot>(scene, AutopilotSettings::Asset()));
+    if (personRecorded) return nullptr;
+    return &static_cast<ScreenAutopilot&>(
+        input.AdoptSource(std::make_unique<ScreenAutopilot>(scene, AutopilotSettings::Asset())));
 }
 
 }  // namespace
@@ -109,7 +112,7 @@ int RunSim(const SimOptions& options, std::ostream& out) {
     const auto wallStart = std::chrono::steady_clock::now();
     engine::HeadlessRunner runner(options.Seed);
     MainScene::Build(runner.scene());
-    InstallPlayerInput(runner.scene(), options, std::move(script));
+    const ScreenAutopilot* screens = InstallPlayerInput(runner.scene(), options, std::move(script));
     LevelTally tally;
     if (isRecording) {
         // A window session: the same flow carries it from level to level, up to where it stopped.
@@ -127,6 +130,12 @@ int RunSim(const SimOptions& options, std::ostream& out) {
     const double wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     const double gameSeconds = engine::Time::GameTime();
     const int money = CopperleafSDK::StorageManager::PlayerMoney();
+    nlohmann::ordered_json bought = nlohmann::ordered_json::array();
+    int spent = 0;
+    for (const ShopAutopilot::Purchase& purchase : screens ? screens->Purchases() : std::vector<ShopAutopilot::Purchase>{}) {
+        bought.push_back(purchase.Identifier);
+        spent += purchase.Price;
+    }
     runner.Shutdown();
 
     if (options.Json) {
@@ -137,6 +146,8 @@ int RunSim(const SimOptions& options, std::ostream& out) {
             {"lost", tally.Lost},
             {"timeouts", tally.Timeouts},
             {"money", money},
+            {"bought", bought},
+            {"spent", spent},
             {"frames", frames},
             {"seed", options.Seed},
             {"game_seconds", gameSeconds},
@@ -147,7 +158,7 @@ int RunSim(const SimOptions& options, std::ostream& out) {
     } else {
         if (tally.Played > 0) {
             out << "won " << tally.Won << ", lost " << tally.Lost << ", timed out " << tally.Timeouts << ", money " << money
-                << "\n";
+                << ", bought " << bought.size() << " for " << spent << "\n";
         }
         out << "simulated " << tally.Played << " levels, " << frames << " frames (" << gameSeconds << " s of game time) in " << wallSeconds
             << " s\n";

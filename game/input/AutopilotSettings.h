@@ -15,12 +15,14 @@ public:
     bool TakeDoubleReward = false;  // the "x2" video instead of "no thanks"
     bool TakeRevive = false;        // the revive video instead of "no thanks"
     int RevivesPerLevel = 1;        // revives taken at most per level, then "no thanks"
+    bool GoShopping = false;        // once per level, the shop: buys the cheapest item it can afford
 
     template <class V>
     void Visit(V& v) {
         v("TakeDoubleReward", TakeDoubleReward);
         v("TakeRevive", TakeRevive);
         v("RevivesPerLevel", RevivesPerLevel);
+        v("GoShopping", GoShopping);
     }
 
     // The asset with this run's --set overrides, read on first use and kept; the defaults when

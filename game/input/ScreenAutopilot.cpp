@@ -6,11 +6,13 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/ui/ExtendedButton.h"
+#include "framework/storage/StorageManager.h"
 #include "game/input/AutopilotSettings.h"
 #include "game/screens/MenuManager.h"
 #include "game/screens/Screen_LevelCompleted.h"
 #include "game/screens/Screen_LevelFailed.h"
 #include "game/screens/Screen_LevelFailedRevive.h"
+#include "game/screens/Screen_Shop.h"
 #include "game/screens/Screen_Welcome.h"
 #include "game/ui/FeedbackManager.h"
 #include "platform/ads/SimulatedAdNetwork.h"
@@ -63,8 +65,14 @@ engine::Button* ScreenAutopilot::Choose() {
     };
     if (auto* welcome = menus->GetMenuScreen<Screen_Welcome>(); showing(welcome)) {
         m_RevivesThisLevel = 0;
+        const int level = CopperleafSDK::StorageManager::CurrentLevel();
+        if (m_Settings->GoShopping && m_ShoppedAtLevel != level && CanPress(welcome->m_ShopButton.Get())) {
+            m_ShoppedAtLevel = level;
+            return welcome->m_ShopButton.Get();
+        }
         return welcome->m_TapToStart.Get();
     }
+    if (auto* shop = menus->GetMenuScreen<Screen_Shop>(); showing(shop)) return m_Shopper.Choose(*shop);
     if (auto* won = menus->GetMenuScreen<Screen_LevelCompleted>(); showing(won)) {
         if (!won->m_CanClickButtons) return nullptr;
         if (m_Settings->TakeDoubleReward && !m_TriedVideo && CanPress(won->m_DoubleRvButton.Get())) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/input/InputSource.h"
+#include "game/input/ShopAutopilot.h"
 
 namespace engine {
 class Button;
@@ -13,7 +14,8 @@ class AutopilotSettings;
 // Plays the screens between fights as a finger would: it presses and releases a pointer on the
 // button the player would take, through the event system: tap to start, "no thanks" or the
 // double video on a win, the revive video or "no thanks" on a loss, "try again", and "later"
-// on the rate prompt. What it takes is the "Autopilot" settings'. One tap takes two frames.
+// on the rate prompt, and (when asked) a visit to the shop before each level. What it takes is
+// the "Autopilot" settings'. One tap takes two frames.
 class ScreenAutopilot final : public engine::InputSource {
 public:
     static constexpr int k_PointerId = 7;
@@ -22,6 +24,8 @@ public:
 
     void Poll(engine::Input& i_Input) override;
     int Taps() const { return m_Taps; }
+    // What it bought in the shop, in order.
+    const std::vector<ShopAutopilot::Purchase>& Purchases() const { return m_Shopper.Purchases(); }
 
 private:
     // The button to press now; none while nothing waits for the player.
@@ -37,4 +41,6 @@ private:
     bool m_TriedVideo = false;
     int m_RevivesThisLevel = 0;
     int m_LevelsSeen = -1;
+    ShopAutopilot m_Shopper;
+    int m_ShoppedAtLevel = -1;  // the stored level counter of the last visit
 };

@@ -18,6 +18,7 @@
 #include "framework/ui/MoneyUpdater.h"
 #include "framework/ui/UIScaler.h"
 #include "game/input/Joystick_Highlights.h"
+#include "game/scene/ShopScreenBuilder.h"
 #include "game/scene/UIKit.h"
 #include "game/screens/Screen_InGame.h"
 #include "game/screens/Screen_LevelCompleted.h"
@@ -339,6 +340,7 @@ void BuildShop(GameObject& i_Registry) {
     screen->m_Content = &content->gameObject();
     screen->m_CloseButton = UIKit::ChunkyButton(root, "Close", kBottom, Vector2(0.0f, 200.0f), Vector2(520.0f, 190.0f),
                                                 Palette::kGreen, Palette::kGreenBand, "Back");
+    ShopScreenBuilder::Build(*screen);
 }
 
 }  // namespace
