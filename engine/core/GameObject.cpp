@@ -1,5 +1,6 @@
 #include "engine/core/GameObject.h"
 
+#include "engine/core/EngineContext.h"
 #include "engine/core/Scene.h"
 
 namespace engine {
@@ -35,7 +36,7 @@ void GameObject::RefreshActive() {
     // looks below itself finds its children already active. The list is one kept for all calls,
     // so that switching effects on and off every frame allocates nothing: a hook that switches
     // more adds its own stretch at the end and takes it off again.
-    static std::vector<GameObject*> changed;
+    std::vector<GameObject*>& changed = EngineContext::Current().ActivationScratch;
     const std::size_t first = changed.size();
     CollectActiveChanges(ParentActive(), changed);
     const std::size_t last = changed.size();

@@ -1,14 +1,13 @@
 #include "engine/core/Object.h"
 
+#include "engine/core/EngineContext.h"
+
 namespace engine {
-namespace {
-int g_NextInstanceId = 1;
-}
 
 Object::Object() : Object(std::string()) {}
 
 Object::Object(std::string name)
-    : m_Name(std::move(name)), m_InstanceId(g_NextInstanceId++), m_Life(std::make_shared<Life>()) {}
+    : m_Name(std::move(name)), m_InstanceId(EngineContext::Current().NextInstanceId++), m_Life(std::make_shared<Life>()) {}
 
 Object::~Object() { m_Life->Alive = false; }
 

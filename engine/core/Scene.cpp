@@ -1,5 +1,6 @@
 #include "engine/core/Scene.h"
 
+#include "engine/core/EngineContext.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneSystem.h"
 #include "engine/core/Templates.h"
@@ -8,7 +9,7 @@
 
 namespace engine {
 namespace {
-Scene* g_Active = nullptr;
+Scene*& g_Active = EngineContext::Current().ActiveScene;
 }
 
 Scene::Scene() {

@@ -1,13 +1,12 @@
 #include "engine/core/Templates.h"
 
+#include "engine/core/EngineContext.h"
+
 #include <map>
 
 namespace engine {
 namespace {
-std::map<std::string, Templates::Factory>& Library() {
-    static std::map<std::string, Templates::Factory> library;
-    return library;
-}
+std::map<std::string, Templates::Factory>& Library() { return EngineContext::Current().TemplateRegistry; }
 }  // namespace
 
 void Templates::Register(const std::string& name, Factory factory) { Library()[name] = std::move(factory); }

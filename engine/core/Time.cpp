@@ -1,27 +1,13 @@
 #include "engine/core/Time.h"
 
+#include "engine/core/EngineContext.h"
+
 #include <algorithm>
 
 namespace engine {
 namespace {
 
-struct Clock {
-    float DeltaTime = 0.0f;
-    float UnscaledDeltaTime = 0.0f;
-    double GameTime = 0.0;
-    double UnscaledTime = 0.0;
-    double FixedTime = 0.0;
-    float FixedDeltaTime = Time::kDefaultFixedDeltaTime;
-    float TimeScale = 1.0f;
-    int FrameCount = 0;
-    int TargetFrameRate = -1;
-    bool InFixedStep = false;
-};
-
-Clock& C() {
-    static Clock clock;
-    return clock;
-}
+ClockState& C() { return EngineContext::Current().Clock; }
 
 }  // namespace
 
@@ -39,10 +25,10 @@ int Time::TargetFrameRate() { return C().TargetFrameRate; }
 void Time::SetTargetFrameRate(int framesPerSecond) { C().TargetFrameRate = framesPerSecond; }
 bool Time::InFixedStep() { return C().InFixedStep; }
 
-void Time::Reset() { C() = Clock{}; }
+void Time::Reset() { C() = ClockState{}; }
 
 void Time::BeginFrame(float unscaledDelta) {
-    Clock& c = C();
+    ClockState& c = C();
     c.UnscaledDeltaTime = unscaledDelta;
     c.DeltaTime = std::min(unscaledDelta, kMaximumDeltaTime) * c.TimeScale;
     c.UnscaledTime += unscaledDelta;
@@ -50,7 +36,7 @@ void Time::BeginFrame(float unscaledDelta) {
 }
 
 bool Time::BeginFixedStepIfDue() {
-    Clock& c = C();
+    ClockState& c = C();
     // Half a microsecond of slack so that float steps summing to the frame time still fire.
     if (c.FixedTime + c.FixedDeltaTime > c.GameTime + 5e-7) return false;
     c.FixedTime += c.FixedDeltaTime;

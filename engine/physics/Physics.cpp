@@ -1,5 +1,6 @@
 #include "engine/physics/Physics.h"
 
+#include "engine/core/EngineContext.h"
 #include "engine/core/Log.h"
 #include "engine/physics/PhysicsWorld.h"
 
@@ -10,16 +11,12 @@
 namespace engine {
 namespace {
 
-struct Settings {
-    std::array<std::uint32_t, Physics::kLayerCount> IgnoredWith{};  // bit b of row a: a and b pass through
-    Vector3 Gravity = Physics::kDefaultGravity;
-    int Version = 0;
-};
+static_assert(PhysicsSettings::kLayerCount == Physics::kLayerCount);
+static_assert(PhysicsSettings::kDefaultGravity.x == Physics::kDefaultGravity.x &&
+              PhysicsSettings::kDefaultGravity.y == Physics::kDefaultGravity.y &&
+              PhysicsSettings::kDefaultGravity.z == Physics::kDefaultGravity.z);
 
-Settings& S() {
-    static Settings settings;
-    return settings;
-}
+PhysicsSettings& S() { return EngineContext::Current().Physics; }
 
 bool ValidLayer(int layer) { return layer >= 0 && layer < Physics::kLayerCount; }
 
@@ -50,7 +47,7 @@ void Physics::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
     };
     set(S().IgnoredWith[static_cast<std::size_t>(layerA)], layerB);
     set(S().IgnoredWith[static_cast<std::size_t>(layerB)], layerA);
-    ++S().Version;
+    ++S().MatrixVersion;
 }
 
 bool Physics::GetIgnoreLayerCollision(int layerA, int layerB) {
@@ -62,10 +59,10 @@ bool Physics::LayersCollide(int layerA, int layerB) { return !GetIgnoreLayerColl
 
 void Physics::ResetLayerCollisions() {
     S().IgnoredWith.fill(0);
-    ++S().Version;
+    ++S().MatrixVersion;
 }
 
-int Physics::LayerMatrixVersion() { return S().Version; }
+int Physics::LayerMatrixVersion() { return S().MatrixVersion; }
 
 Vector3 Physics::Gravity() { return S().Gravity; }
 
