@@ -7,6 +7,8 @@
 #include "framework/core/GameConfig.h"
 #include "framework/input/ScriptedScreenControls.h"
 #include "game/input/Autopilot.h"
+#include "game/input/AutopilotSettings.h"
+#include "game/input/ScreenAutopilot.h"
 #include "game/scene/GameAssets.h"
 #include "game/scene/MainScene.h"
 #include "tests/framework/core/ConfigAssetFixture.h"
@@ -38,6 +40,9 @@ protected:
             engine::Input::Of(runner.scene())
                 .AdoptSource(std::make_unique<Autopilot>(runner.scene(),
                                                          std::make_unique<CopperleafSDK::ScriptedScreenControls>()));
+            // The screens' autopilot taps through the welcome and result screens, as in `brawl sim`.
+            engine::Input::Of(runner.scene())
+                .AdoptSource(std::make_unique<ScreenAutopilot>(runner.scene(), AutopilotSettings::Asset()));
             brawl::SimOptions options;
             options.Levels = 8;
             options.Json = true;

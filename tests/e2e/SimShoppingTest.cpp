@@ -17,7 +17,7 @@ class SimShoppingTest : public BrawlCommandTest {};
 // Shopping between levels through the shop's buttons: what was bought is paid for out of the
 // rewards, to the coin, and the player wears the last outfit and fist bought from the next level.
 TEST_F(SimShoppingTest, TheAutopilotBuysWhatItCanAffordAndWearsItInTheNextLevel) {
-    const Result got = Run(WithData({"sim", "--levels", "12", "--seed", "1", "--autopilot", "--json", "--set",
+    const Result got = Run(WithData({"sim", "--levels", "24", "--seed", "1", "--autopilot", "--json", "--set",
                                      "Autopilot.GoShopping=true"}));
     ASSERT_EQ(got.Status, 0) << got.Err;
     std::vector<json> levels;
@@ -27,7 +27,7 @@ TEST_F(SimShoppingTest, TheAutopilotBuysWhatItCanAffordAndWearsItInTheNextLevel)
         const json parsed = json::parse(line);
         (parsed.contains("summary") ? summary : levels.emplace_back()) = parsed;
     }
-    ASSERT_EQ(levels.size(), 12u) << got.Out;
+    ASSERT_EQ(levels.size(), 24u) << got.Out;
     ASSERT_GE(summary["bought"].size(), 2u) << got.Out;
 
     int rewards = 0;
