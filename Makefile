@@ -24,9 +24,10 @@ build-bench: deps
 play: build-game
 	build/release/brawl play $(ARGS)
 
-# Window tests need a display; without one they run under a virtual X server.
+# Window tests need a display; without one they run under a virtual X server. Software GL draws
+# on the calling thread, so the leak checker never has to stop the rasteriser's worker threads.
 test: build-dev
-	@if [ -n "$$DISPLAY" ] || ! command -v xvfb-run >/dev/null; then \
+	@export LP_NUM_THREADS=0; if [ -n "$$DISPLAY" ] || ! command -v xvfb-run >/dev/null; then \
 		ctest --preset dev; \
 	else \
 		xvfb-run -a -s "-screen 0 1280x720x24" ctest --preset dev; \
