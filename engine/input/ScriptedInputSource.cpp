@@ -1,8 +1,8 @@
 #include "engine/input/ScriptedInputSource.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
+#include "engine/input/DeviceCommand.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScreenControls.h"
 
@@ -46,20 +46,8 @@ bool ScriptedInputSource::HasControls(const InputScriptCommand& command) {
 
 void ScriptedInputSource::Fire(const InputScriptCommand& command, Input& input) {
     using Kind = InputScriptCommand::Kind;
+    if (ApplyDeviceCommand(command, input)) return;
     switch (command.What) {
-        case Kind::PointerDown: input.PressPointer(command.PointerId, command.Point); return;
-        case Kind::PointerMove: input.MovePointer(command.PointerId, command.Point); return;
-        case Kind::PointerUp: input.ReleasePointer(command.PointerId); return;
-        case Kind::KeyDown: input.PressKey(command.Key); return;
-        case Kind::KeyUp: input.ReleaseKey(command.Key); return;
-        case Kind::PadConnect: input.SetPadConnected(command.Pad, true); return;
-        case Kind::PadDisconnect: input.SetPadConnected(command.Pad, false); return;
-        case Kind::PadButtonDown: input.PressPadButton(command.Pad, command.Button); return;
-        case Kind::PadButtonUp: input.ReleasePadButton(command.Pad, command.Button); return;
-        case Kind::Screen:
-            Screen::SetResolution(command.Width, command.Height);
-            if (command.Dpi > 0.0f) Screen::SetDpi(command.Dpi);
-            return;
         case Kind::JoystickDirection:
             if (HasControls(command)) m_Controls->JoystickDirection(command.Point);
             return;
@@ -78,6 +66,7 @@ void ScriptedInputSource::Fire(const InputScriptCommand& command, Input& input) 
         case Kind::ActionUp:
             if (HasControls(command)) m_Controls->ActionButtonUp();
             return;
+        default: return;
     }
 }
 

@@ -1,7 +1,7 @@
 #include "engine/input/SdlInputSource.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/Screen.h"
+#include "engine/input/DeviceCommand.h"
 #include "engine/input/Input.h"
 
 #include <algorithm>
@@ -236,30 +236,11 @@ void SdlInputSource::Poll(Input& input) {
         m_Pending.insert(m_Pending.begin(), command);
     }
     for (const InputScriptCommand& command : m_Pending) {
-        Apply(command, input);
+        ApplyDeviceCommand(command, input);
         if (m_Listener) m_Listener(command);
     }
     m_Pending.clear();
     PlayRumble(input);
-}
-
-void SdlInputSource::Apply(const InputScriptCommand& command, Input& input) {
-    switch (command.What) {
-        case Kind::PointerDown: input.PressPointer(command.PointerId, command.Point); return;
-        case Kind::PointerMove: input.MovePointer(command.PointerId, command.Point); return;
-        case Kind::PointerUp: input.ReleasePointer(command.PointerId); return;
-        case Kind::KeyDown: input.PressKey(command.Key); return;
-        case Kind::KeyUp: input.ReleaseKey(command.Key); return;
-        case Kind::PadConnect: input.SetPadConnected(command.Pad, true); return;
-        case Kind::PadDisconnect: input.SetPadConnected(command.Pad, false); return;
-        case Kind::PadButtonDown: input.PressPadButton(command.Pad, command.Button); return;
-        case Kind::PadButtonUp: input.ReleasePadButton(command.Pad, command.Button); return;
-        case Kind::Screen:
-            Screen::SetResolution(command.Width, command.Height);
-            if (command.Dpi > 0.0f) Screen::SetDpi(command.Dpi);
-            return;
-        default: return;
-    }
 }
 
 void SdlInputSource::PlayRumble(Input& input) {

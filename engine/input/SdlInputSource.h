@@ -57,7 +57,6 @@ private:
     void OpenController(int deviceIndex);
     void CloseController(SDL_JoystickID instance);
     void PlayRumble(Input& input);
-    static void Apply(const InputScriptCommand& command, Input& input);
 
     std::vector<InputScriptCommand> m_Pending;
     std::function<void(const InputScriptCommand&)> m_Listener;
