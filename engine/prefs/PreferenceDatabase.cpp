@@ -159,7 +159,11 @@ bool PreferenceDatabase::Configure(OpenResult& result) {
     if (mode != "wal") {
         Log::Warning("[Prefs] {} keeps the {} journal instead of WAL", sqlite3_db_filename(m_Database, "main"), mode);
     }
-    code = sqlite3_exec(m_Database, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
+    // In WAL mode NORMAL never corrupts the file and a commit survives the process dying; only a
+    // power cut can lose the commits since the last checkpoint. It saves a disk sync per write,
+    // and money lands coin by coin. A rollback journal needs FULL to stay whole.
+    const char* sync = mode == "wal" ? "PRAGMA synchronous=NORMAL" : "PRAGMA synchronous=FULL";
+    code = sqlite3_exec(m_Database, sync, nullptr, nullptr, nullptr);
     if (code == SQLITE_OK) code = sqlite3_exec(m_Database, k_CreateTable.data(), nullptr, nullptr, nullptr);
     if (code != SQLITE_OK) {
         // A "prefs" object of another shape makes the table statement fail with a plain error.

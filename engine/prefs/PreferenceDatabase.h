@@ -27,7 +27,7 @@ public:
         std::string Reason;
     };
 
-    // Opens or creates file, checks it and switches it to WAL with synchronous=FULL.
+    // Opens or creates file, checks it and switches it to WAL (synchronous=NORMAL; FULL if WAL is refused).
     static OpenResult Open(const std::filesystem::path& file);
     // Reads every value of an existing file that cannot be written (a read-only file or folder)
     // into store; false with the reason when even that fails.
@@ -44,7 +44,7 @@ public:
     bool Write(std::string_view key, const PreferenceValue& value);
     bool Delete(std::string_view key);
     bool DeleteAll();
-    // A transaction around the writes that follow, committed (synchronously) by Commit.
+    // A transaction around the writes that follow, committed by Commit.
     bool Begin();
     bool Commit();
     // Copies every readable row into store; stops at the first failure.

@@ -12,7 +12,8 @@ class PreferenceDatabase;
 
 // Preferences in the file "prefs.sqlite" of the data folder: table prefs (key TEXT PRIMARY KEY,
 // value), the SQLite type of value telling the kind (integer, real, text), so the sqlite3 tool
-// can read it. WAL journal with synchronous=FULL: a write is committed when the call returns.
+// can read it. WAL journal with synchronous=NORMAL: a write is committed when the call returns and
+// survives the process dying; it is on disk at the next checkpoint, at the latest when the store closes.
 //
 // A file that is not a database or fails its integrity check is moved aside, never deleted, and
 // a fresh one started. When no file can be used (the folder cannot be written, a later write
