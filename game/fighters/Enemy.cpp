@@ -11,7 +11,7 @@
 #include "framework/services/PoolManager.h"
 #include "game/fighters/Character.h"
 #include "game/fighters/eTags.h"
-#include "game/input/AutopilotEdgeProbe.h"
+#include "game/level/FloorGrid.h"
 #include "game/level/GameManager.h"
 #include "game/level/Level.h"
 
@@ -250,7 +250,7 @@ bool Enemy::TestDirection(const Vector3& i_Direction) {
     if (engine::Physics::Raycast(scene(), origin, i_Direction, k_WallProbeLength, m_GroundLayer, m_Hit)) return false;
     const Vector3 ahead = origin + i_Direction * k_EdgeProbeAhead;
     // In a level, its floor grid says what lies below; an arena has the "Out" zone under every gap.
-    if (const Level* level = CurrentLevel()) return level->FloorProbe().At(ahead) != AutopilotEdgeProbe::eCell::Gap;
+    if (const Level* level = CurrentLevel()) return level->FloorGrid().At(ahead) != FloorGrid::eCell::Gap;
     // Nothing below counts as clear; only the "Out" zone below blocks.
     if (!engine::Physics::Raycast(scene(), ahead, -engine::kUp, k_EdgeProbeDepth, m_GroundLayer, m_Hit)) return true;
     const engine::Collider* below = m_Hit.collider.Get();

@@ -195,7 +195,8 @@ void Autopilot::Steer(const Level& i_Level, const Player& i_Player, const Threat
         if (AutopilotPlane::Distance(at, home) > k_HomeRadius) desired = AutopilotPlane::Toward(at, home);
     }
     const bool standing = engine::math::Equal(desired, engine::Vector3(0.0f));
-    const engine::Vector3 direction = standing ? desired : i_Level.FloorProbe().SafeDirection(at, desired, lookAhead, m_DetourSide);
+    AutopilotEdgeProbe probe(i_Level.FloorGrid());
+    const engine::Vector3 direction = standing ? desired : probe.SafeDirection(at, desired, lookAhead, m_DetourSide);
     Hold(direction);
 }
 

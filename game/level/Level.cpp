@@ -7,9 +7,9 @@
 #include "game/fighters/CharacterBase.h"
 #include "game/fighters/Enemy.h"
 #include "game/fighters/Player.h"
-#include "game/input/AutopilotEdgeProbe.h"
 #include "game/level/CharacterSpot.h"
 #include "game/level/Dumbell.h"
+#include "game/level/FloorGrid.h"
 #include "game/level/GameManager.h"
 
 #include <algorithm>
@@ -19,15 +19,15 @@ using CopperleafSDK::ePoolType;
 Level::Level() = default;
 Level::~Level() = default;
 
-AutopilotEdgeProbe& Level::FloorProbe() const {
-    if (!m_FloorProbe) m_FloorProbe = std::make_unique<AutopilotEdgeProbe>(scene());
-    return *m_FloorProbe;
+FloorGrid& Level::FloorGrid() const {
+    if (!m_FloorGrid) m_FloorGrid = std::make_unique<::FloorGrid>(scene());
+    return *m_FloorGrid;
 }
 
 void Level::OnEnable() {
     CopperleafSDK::GameManagerBase::OnLevelStarted.Add(this, &Level::LevelStarted);
     // The arena may have been built or moved since: learn it anew.
-    FloorProbe().Reset(transform().Position());
+    FloorGrid().Reset(transform().Position());
     LoadCharacters();
 }
 

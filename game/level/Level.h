@@ -7,11 +7,11 @@
 #include <memory>
 #include <vector>
 
-class AutopilotEdgeProbe;
 class CharacterBase;
 class CharacterSpot;
 class Dumbell;
 class Enemy;
+class FloorGrid;
 class Player;
 
 // One arena: places the fighters on its spots from the pools, colours the dumbbells and tells
@@ -33,7 +33,7 @@ public:
 
     // What lies under this arena, learnt once per spot and kept for the level's life: the
     // autopilot steers by it and the bots test their way ahead on it.
-    AutopilotEdgeProbe& FloorProbe() const;
+    ::FloorGrid& FloorGrid() const;
 
     void EnemyDied(::Enemy* i_Enemy);
     void PlayerDied();
@@ -44,7 +44,7 @@ protected:
     void OnDisable() override;
 
 private:
-    mutable std::unique_ptr<AutopilotEdgeProbe> m_FloorProbe;
+    mutable std::unique_ptr<::FloorGrid> m_FloorGrid;
 
     void LevelStarted() {}
     void LoadCharacters();

@@ -4,6 +4,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "game/input/AutopilotEdgeProbe.h"
 #include "game/input/AutopilotPlane.h"
+#include "game/level/FloorGrid.h"
 #include "game/scene/Layers.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +15,6 @@
 namespace {
 
 using engine::Vector3;
-using eCell = AutopilotEdgeProbe::eCell;
 
 // An arena of boxes on the arena layer, with its floor at height 0: a floor from -5 to 5 on both
 // axes, a gap, a second floor from 9 to 15 along x; an obstacle and a wall on the first floor, a
@@ -29,7 +29,7 @@ protected:
         Box("Out", "ShallowOut", Vector3(0.0f, -1.5f, 20.0f), Vector3(4.0f, 1.0f, 4.0f));
         Box("Out", "Out", Vector3(0.0f, -8.0f, 0.0f), Vector3(200.0f, 1.0f, 200.0f));
         m_Runner.Step(1);
-        m_Probe.Reset(Vector3(0.0f));
+        m_Grid.Reset(Vector3(0.0f));
     }
 
     engine::GameObject& Box(const std::string& i_Tag, const std::string& i_Name, const Vector3& i_Position,
@@ -43,34 +43,9 @@ protected:
     }
 
     engine::HeadlessRunner m_Runner;
-    AutopilotEdgeProbe m_Probe{m_Runner.scene()};
+    FloorGrid m_Grid{m_Runner.scene()};
+    AutopilotEdgeProbe m_Probe{m_Grid};
 };
-
-struct CellCase {
-    const char* Name;
-    Vector3 Point;
-    eCell Cell;
-};
-
-void PrintTo(const CellCase& i_Case, std::ostream* o_Out) { *o_Out << i_Case.Name; }
-
-class AutopilotEdgeProbeCellTest : public AutopilotEdgeProbeTest, public testing::WithParamInterface<CellCase> {};
-
-TEST_P(AutopilotEdgeProbeCellTest, TellsFloorFromObstaclesAndGaps) {
-    EXPECT_EQ(m_Probe.At(GetParam().Point), GetParam().Cell);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Points, AutopilotEdgeProbeCellTest,
-    testing::Values(CellCase{"Floor", Vector3(0.1f, 0.0f, 0.1f), eCell::Floor},
-                    CellCase{"SecondFloor", Vector3(12.1f, 0.0f, 0.1f), eCell::Floor},
-                    CellCase{"Gap", Vector3(7.1f, 0.0f, 0.1f), eCell::Gap},
-                    CellCase{"LowTileIsAnObstacle", Vector3(2.1f, 0.0f, 2.1f), eCell::Obstacle},
-                    CellCase{"TallBoxIsAnObstacle", Vector3(-2.1f, 0.0f, -2.1f), eCell::Obstacle},
-                    CellCase{"OutZoneWithinReachIsAGap", Vector3(0.1f, 0.0f, 20.1f), eCell::Gap},
-                    CellCase{"BeyondTheGridIsCastToo", Vector3(40.0f, 0.0f, 0.0f), eCell::Gap},
-                    CellCase{"FloorBeyondTheGrid", Vector3(12.1f, 0.0f, -0.1f), eCell::Floor}),
-    [](const testing::TestParamInfo<CellCase>& info) { return std::string(info.param.Name); });
 
 struct ClearanceCase {
     const char* Name;
@@ -152,23 +127,12 @@ TEST_F(AutopilotEdgeProbeTest, WithNoRoomToSpareKeepsToWhereTheFloorGoesOn) {
     // A strip of floor too narrow for the body's margin, across the way it wants to go.
     Box("Ground", "Strip", Vector3(0.0f, -0.5f, 30.0f), Vector3(10.0f, 1.0f, 0.6f));
     m_Runner.Step(1);
-    m_Probe.Reset(Vector3(0.0f, 0.0f, 30.0f));
+    m_Grid.Reset(Vector3(0.0f, 0.0f, 30.0f));
     int side = 1;
     const Vector3 from(0.0f, 0.0f, 30.0f);
     const Vector3 direction = m_Probe.SafeDirection(from, Vector3(0.0f, 0.0f, 1.0f), 1.8f, side);
     EXPECT_FLOAT_EQ(m_Probe.Clearance(from, direction, AutopilotEdgeProbe::k_DetourLookAhead, 0.0f), 1.0f)
         << "(" << direction.x << ", " << direction.z << ")";
-}
-
-TEST_F(AutopilotEdgeProbeTest, LearnsAnArenaOnceUntilItIsReset) {
-    engine::GameObject& plank = Box("Ground", "Plank", Vector3(7.0f, -0.5f, 0.0f), Vector3(1.0f, 1.0f, 1.0f));
-    m_Runner.Step(1);
-    EXPECT_EQ(m_Probe.At(Vector3(7.1f, 0.0f, 0.1f)), eCell::Floor);
-    m_Runner.scene().Destroy(&plank);
-    m_Runner.Step(1);
-    EXPECT_EQ(m_Probe.At(Vector3(7.1f, 0.0f, 0.1f)), eCell::Floor) << "known already";
-    m_Probe.Reset(Vector3(0.0f));
-    EXPECT_EQ(m_Probe.At(Vector3(7.1f, 0.0f, 0.1f)), eCell::Gap);
 }
 
 }  // namespace
