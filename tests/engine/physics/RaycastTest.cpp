@@ -208,6 +208,8 @@ TEST_F(RaycastTest, TheNextRaySeesWhateverChangedSinceTheLastOne) {
         {"the box made a trigger", [](auto& box, auto&, auto&) { box.SetIsTrigger(true); }, 8.5f},
         {"the holder deactivated", [](auto&, auto& holder, auto&) { holder.SetActive(false); }, 8.5f},
         {"a body put in the way", [](auto&, auto&, auto& ball) { ball.SetPosition(Vector3(2, 0, 0)); }, 1.5f},
+        {"the box taken up by the body",
+         [](auto& box, auto&, auto& ball) { box.transform().SetParent(&ball.transform(), false); }, 8.5f},
     };
     for (const Change& change : changes) {
         SCOPED_TRACE(change.What);
