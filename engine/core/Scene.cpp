@@ -21,7 +21,12 @@ Scene::~Scene() {
     m_Routines.Clear();
     m_Systems.clear();
     // Last made, first gone: a later system may lean on an earlier one.
-    while (!m_OwnedSystems.empty()) m_OwnedSystems.pop_back();
+    while (!m_OwnedSystems.empty()) {
+        std::unique_ptr<SceneSystem> last = std::move(m_OwnedSystems.back());
+        m_OwnedSystems.pop_back();
+        m_OwnedSystemFinds.clear();
+        last.reset();
+    }
     if (g_Active == this) g_Active = nullptr;
 }
 
@@ -151,6 +156,7 @@ void Scene::RemoveSystem(SceneSystem* system) {
 SceneSystem& Scene::AdoptSystem(std::unique_ptr<SceneSystem> system) {
     SceneSystem& adopted = *system;
     m_OwnedSystems.push_back(std::move(system));
+    m_OwnedSystemFinds.clear();
     AddSystem(&adopted);
     return adopted;
 }
@@ -162,6 +168,7 @@ void Scene::DropSystem(SceneSystem* system) {
     if (it == m_OwnedSystems.end()) return;
     std::unique_ptr<SceneSystem> dropped = std::move(*it);
     m_OwnedSystems.erase(it);
+    m_OwnedSystemFinds.clear();
 }
 
 void Scene::AddToPhases(Component& component) {
