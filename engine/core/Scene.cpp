@@ -21,7 +21,12 @@ Scene::~Scene() {
     m_Routines.Clear();
     m_Systems.clear();
     // Last made, first gone: a later system may lean on an earlier one.
-    while (!m_OwnedSystems.empty()) m_OwnedSystems.pop_back();
+    while (!m_OwnedSystems.empty()) {
+        std::unique_ptr<SceneSystem> last = std::move(m_OwnedSystems.back());
+        m_OwnedSystems.pop_back();
+        m_OwnedSystemFinds.clear();
+        last.reset();
+    }
     if (g_Active == this) g_Active = nullptr;
 }
 
@@ -78,6 +83,7 @@ void Scene::Destroy(GameObject* object) {
 void Scene::Destroy(Component* component) {
     if (!component || component->m_MarkedForDestroy) return;
     component->m_MarkedForDestroy = true;
+    ++GameObject::s_ComponentChanges;
     m_PendingComponents.push_back(component);
 }
 
@@ -107,12 +113,14 @@ void Scene::DestroyComponentNow(Component& component) {
     list.erase(std::remove_if(list.begin(), list.end(),
                               [&](const std::unique_ptr<Component>& c) { return c.get() == &component; }),
                list.end());
+    ++GameObject::s_ComponentChanges;
 }
 
 void Scene::DestroyNow(GameObject& object) {
     // Children first, so a parent's OnDestroy still sees a whole object above it.
     const std::vector<Transform*> children = object.m_Transform.m_Children;
     for (Transform* child : children) DestroyNow(child->gameObject());
+    ++GameObject::s_ComponentChanges;
     for (auto& component : object.m_Components) {
         component->m_MarkedForDestroy = true;
         component->RunDisable();
@@ -148,6 +156,7 @@ void Scene::RemoveSystem(SceneSystem* system) {
 SceneSystem& Scene::AdoptSystem(std::unique_ptr<SceneSystem> system) {
     SceneSystem& adopted = *system;
     m_OwnedSystems.push_back(std::move(system));
+    m_OwnedSystemFinds.clear();
     AddSystem(&adopted);
     return adopted;
 }
@@ -159,6 +168,7 @@ void Scene::DropSystem(SceneSystem* system) {
     if (it == m_OwnedSystems.end()) return;
     std::unique_ptr<SceneSystem> dropped = std::move(*it);
     m_OwnedSystems.erase(it);
+    m_OwnedSystemFinds.clear();
 }
 
 void Scene::AddToPhases(Component& component) {

@@ -76,12 +76,19 @@ public:
     SceneSystem& AdoptSystem(std::unique_ptr<SceneSystem> system);
     // Removes and destroys an owned system.
     void DropSystem(SceneSystem* system);
+    // Asked every frame (the input, the ads): the answer per type is kept until the owned systems change.
     template <typename T>
     T* FindOwnedSystem() const {
-        for (const auto& system : m_OwnedSystems) {
-            if (auto* typed = dynamic_cast<T*>(system.get())) return typed;
+        const void* key = &k_SystemKey<T>;
+        for (const auto& [known, found] : m_OwnedSystemFinds) {
+            if (known == key) return static_cast<T*>(found);
         }
-        return nullptr;
+        T* typed = nullptr;
+        for (const auto& system : m_OwnedSystems) {
+            if ((typed = dynamic_cast<T*>(system.get()))) break;
+        }
+        m_OwnedSystemFinds.emplace_back(key, typed);
+        return typed;
     }
 
     RoutineScheduler& Routines() { return m_Routines; }
@@ -138,6 +145,10 @@ private:
     std::vector<Component*> m_PendingComponents;
     std::vector<SceneSystem*> m_Systems;
     std::vector<std::unique_ptr<SceneSystem>> m_OwnedSystems;
+    template <typename T>
+    static constexpr char k_SystemKey = 0;
+    // What FindOwnedSystem answered, by type key (void* of the found T; null for none).
+    mutable std::vector<std::pair<const void*, void*>> m_OwnedSystemFinds;
     RoutineScheduler m_Routines;
     std::uint64_t m_NextSequence = 1;
     std::uint64_t m_ObjectsCreated = 0;

@@ -54,6 +54,8 @@ void ParticleEffect::OnEnable() {
 void ParticleEffect::OnDisable() { StopSelf(true); }
 
 void ParticleEffect::Update() {
+    // Most effects sit idle between bursts: nothing to count for them.
+    if (!m_Playing && !m_HasParticles) return;
     const float delta = m_UseUnscaledTime ? engine::Time::UnscaledDeltaTime() : engine::Time::DeltaTime();
     if (!m_Playing) {
         if (m_HasParticles) m_TimeSinceStop += delta;

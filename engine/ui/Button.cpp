@@ -1,7 +1,6 @@
 #include "engine/ui/Button.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerEventData.h"
 
@@ -12,7 +11,7 @@ void Button::SetInteractable(bool interactable) {
     ApplyTint();
 }
 
-bool Button::IsInteractable() const { return m_Interactable && CanvasGroup::InteractableAt(gameObject()); }
+bool Button::IsInteractable() const { return m_Interactable && m_GroupsAbove.InteractableAt(gameObject()); }
 
 Graphic* Button::TargetGraphic() const {
     if (Graphic* set = m_TargetGraphic.Get()) return set;
@@ -61,7 +60,7 @@ void Button::OnPointerClick(const PointerEventData& eventData) {
 }
 
 void Button::OnEnable() {
-    m_LastGroupInteractable = CanvasGroup::InteractableAt(gameObject());
+    m_LastGroupInteractable = m_GroupsAbove.InteractableAt(gameObject());
     ApplyTint();
 }
 
@@ -72,7 +71,7 @@ void Button::OnDisable() {
 
 void Button::Update() {
     // A canvas group above may have switched input off or on since the last frame.
-    const bool groupInteractable = CanvasGroup::InteractableAt(gameObject());
+    const bool groupInteractable = m_GroupsAbove.InteractableAt(gameObject());
     if (groupInteractable == m_LastGroupInteractable) return;
     m_LastGroupInteractable = groupInteractable;
     ApplyTint();

@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/CanvasGroupChain.h"
 #include "engine/ui/ColorBlock.h"
 #include "engine/ui/PointerHandlers.h"
 
@@ -49,6 +50,8 @@ private:
     int m_PressCount = 0;  // pointers holding it
     bool m_Interactable = true;
     bool m_LastGroupInteractable = true;
+    // Read every frame: the groups above are found once per change of the hierarchy.
+    mutable CanvasGroupChain m_GroupsAbove;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 
 namespace engine {
 
@@ -18,9 +19,22 @@ public:
     static float AlphaAt(const GameObject& object);
     static bool InteractableAt(const GameObject& object);
     static bool BlocksRaycastsAt(const GameObject& object);
+    // Every group on the object and above it, enabled or not, nearest first.
+    template <typename Visit>
+    static void ForEachGroupUp(const GameObject& object, Visit&& visit);
 
 protected:
     const char* TypeLabel() const override { return "CanvasGroup"; }
 };
+
+template <typename Visit>
+void CanvasGroup::ForEachGroupUp(const GameObject& object, Visit&& visit) {
+    for (const Transform* t = &object.transform(); t; t = t->Parent()) {
+        for (const auto& component : t->gameObject().Components()) {
+            if (component->IsDestroyed()) continue;
+            if (const auto* group = dynamic_cast<const CanvasGroup*>(component.get())) visit(*group);
+        }
+    }
+}
 
 }  // namespace engine

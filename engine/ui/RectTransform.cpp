@@ -5,8 +5,10 @@
 namespace engine {
 
 RectTransform* RectTransform::ParentRect() const {
-    const Transform* parent = transform().Parent();
-    return parent ? parent->gameObject().GetComponent<RectTransform>() : nullptr;
+    return m_ParentRect.Get([this](RectTransform*& found) {
+        const Transform* parent = transform().Parent();
+        found = parent ? parent->gameObject().GetComponent<RectTransform>() : nullptr;
+    });
 }
 
 RectTransform::LocalRect RectTransform::Rect() const {

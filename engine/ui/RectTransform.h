@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/HierarchyCache.h"
 #include "engine/core/Math.h"
 
 #include <array>
@@ -83,6 +84,8 @@ private:
     Vector2 m_SizeDelta{100.0f, 100.0f};
     // The reference last applied: AnchoredPosition is the Transform's local x, y less this.
     Vector2 m_AppliedReference{0.0f};
+    // Every size and corner asks it, all the way up.
+    mutable HierarchyCache<RectTransform*> m_ParentRect;
 };
 
 }  // namespace engine

@@ -6,7 +6,9 @@
 
 namespace CopperleafSDK {
 
-ICameraFocus* CameraBehaviour::Focus() const { return gameObject().GetComponent<ICameraFocus>(); }
+ICameraFocus* CameraBehaviour::Focus() const {
+    return m_Focus.Get([this](ICameraFocus*& found) { found = gameObject().GetComponent<ICameraFocus>(); });
+}
 
 void CameraBehaviour::HandleZoom(float i_Scale) {
     const CameraZoomData& zoom = CameraZoom();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/HierarchyCache.h"
 #include "framework/camera/CameraBehaviourBase.h"
 
 namespace CopperleafSDK {
@@ -20,6 +21,9 @@ protected:
     void FixedUpdate() override;
 
     float m_TargetZoom = 0.0f;
+
+private:
+    mutable engine::HierarchyCache<ICameraFocus*> m_Focus;  // asked every physics step
 };
 
 }  // namespace CopperleafSDK

@@ -31,8 +31,11 @@ public:
     T* GetMenuScreen() const {
         const CopperleafSDK::MenuScreensRefs* refs = MenuScreensRefs.Get();
         if (!refs) return nullptr;
-        std::string name = engine::FullTypeName<T>();
-        if (const auto dot = name.rfind('.'); dot != std::string::npos) name = name.substr(dot + 1);
+        static const std::string name = [] {
+            std::string full = engine::FullTypeName<T>();
+            const auto dot = full.rfind('.');
+            return dot == std::string::npos ? full : full.substr(dot + 1);
+        }();
         return dynamic_cast<T*>(refs->Find(name));
     }
 

@@ -51,7 +51,8 @@ void OnScreenJoystick::Refresh() {
     const engine::RectTransform* rest = m_Rest.Get();
     if (!joystick || !rest) return;
     // The screen may have changed size since the canvas last laid out.
-    if (engine::Canvas* canvas = gameObject().GetComponentInParent<engine::Canvas>()) canvas->Refresh();
+    engine::Canvas* canvas = m_Canvas.Get([this](engine::Canvas*& found) { found = gameObject().GetComponentInParent<engine::Canvas>(); });
+    if (canvas) canvas->Refresh();
     const auto corners = rest->GetWorldCorners();
     joystick->RestCenter = engine::Vector2((corners[0] + corners[2]) * 0.5f);
     joystick->Radius = (corners[2].x - corners[0].x) * 0.5f;

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/HierarchyCache.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/PointerHandlers.h"
 
 namespace engine {
+class Canvas;
 class Image;
 class RectTransform;
 }  // namespace engine
@@ -53,6 +55,7 @@ private:
     void Place(engine::Image* image, const engine::Vector2& screenPoint, float diameter, float alpha) const;
 
     int m_PointerId = -1;  // the finger working the joystick; -1 while none
+    engine::HierarchyCache<engine::Canvas*> m_Canvas;  // asked every frame
 };
 
 }  // namespace platform

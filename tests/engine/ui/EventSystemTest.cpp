@@ -137,6 +137,31 @@ TEST_F(EventSystemTest, ATapOnAButtonClicksOnceAndOnlyWhenInteractable) {
     EXPECT_EQ(g_Clicks, 3);
 }
 
+TEST_F(EventSystemTest, AButtonFollowsTheGroupsAboveItWhileTheHierarchyChanges) {
+    engine::RectTransform* open = AddRect("Open", {1080, 1920});
+    engine::RectTransform* locked = AddRect("Locked", {1080, 1920});
+    locked->gameObject().AddComponent<engine::CanvasGroup>()->Interactable = false;
+    engine::Button* button = AddButton("Play", {300, 120}, &open->gameObject());
+    using State = engine::Button::State;
+    EXPECT_EQ(button->CurrentState(), State::Normal);
+
+    button->transform().SetParent(&locked->transform());
+    EXPECT_EQ(button->CurrentState(), State::Disabled) << "moved below a locked group";
+    button->transform().SetParent(&open->transform());
+    EXPECT_EQ(button->CurrentState(), State::Normal) << "moved back";
+
+    auto* group = open->gameObject().AddComponent<engine::CanvasGroup>();
+    group->Interactable = false;
+    EXPECT_EQ(button->CurrentState(), State::Disabled) << "a group added above";
+    group->SetEnabled(false);
+    EXPECT_EQ(button->CurrentState(), State::Normal) << "the group switched off";
+    group->SetEnabled(true);
+    scene.Destroy(group);
+    EXPECT_EQ(button->CurrentState(), State::Normal) << "the group marked for destruction";
+    runner.Step();
+    EXPECT_EQ(button->CurrentState(), State::Normal) << "the group gone";
+}
+
 TEST_F(EventSystemTest, ADragStartingOnAPlainButtonGoesToTheSurfaceBelowIt) {
     engine::Image* area = AddImage("JoystickArea", {1080, 960});
     auto* surface = area->gameObject().AddComponent<DragSurface>();

@@ -129,6 +129,21 @@ TEST_F(RectTransformTest, ATweenedTransformMovesTheRectangleAndSurvivesLayout) {
     ExpectBox(WorldBox(*rect), {{87.5f, 187.5f}, {112.5f, 212.5f}}, "squashed");
 }
 
+TEST_F(RectTransformTest, AStretchedRectangleTakesTheSizeOfEachNewParent) {
+    engine::RectTransform* small = AddRect("Small", {200, 100});
+    engine::RectTransform* large = AddRect("Large", {600, 400});
+    engine::RectTransform* fill = AddRect("Fill", {0, 0}, &small->gameObject());
+    fill->StretchToParent();
+    EXPECT_EQ(fill->Size(), Vector2(200, 100));
+
+    fill->transform().SetParent(&large->transform());
+    EXPECT_EQ(fill->Size(), Vector2(600, 400));
+    fill->transform().SetParent(&canvas->transform());
+    EXPECT_EQ(fill->Size(), Vector2(1080, 1920));
+    fill->transform().SetParent(nullptr);
+    EXPECT_EQ(fill->Size(), Vector2(0, 0)) << "no parent rectangle: its size delta alone";
+}
+
 TEST_F(RectTransformTest, ChangingThePivotKeepsTheAnchoredPosition) {
     engine::RectTransform* rect = AddRect("Panel", {100, 40});
     rect->SetAnchoredPosition({0, 0});
