@@ -18,8 +18,13 @@ ContactConfiguration::ContactConfiguration(const btDefaultCollisionConstructionI
     : btDefaultCollisionConfiguration(info), m_SinglePoint(m_pdSolver) {
     setConvexConvexMultipointIterations();
     setPlaneConvexMultipointIterations();
-    m_ByTurning.MultiPoint = m_convexConvexCreateFunc;
+    m_BoxCapsule.m_swapped = true;
     m_ByTurning.SinglePoint = &m_SinglePoint;
+    m_CapsuleBoxByTurning.SinglePoint = &m_CapsuleBox;
+    m_BoxCapsuleByTurning.SinglePoint = &m_BoxCapsule;
+    for (ByTurning* choice : {&m_ByTurning, &m_CapsuleBoxByTurning, &m_BoxCapsuleByTurning}) {
+        choice->MultiPoint = m_convexConvexCreateFunc;
+    }
 }
 
 btCollisionAlgorithmCreateFunc* ContactConfiguration::getCollisionAlgorithmCreateFunc(int shapeType0,
@@ -28,7 +33,10 @@ btCollisionAlgorithmCreateFunc* ContactConfiguration::getCollisionAlgorithmCreat
         btDefaultCollisionConfiguration::getCollisionAlgorithmCreateFunc(shapeType0, shapeType1);
     if (chosen != m_convexConvexCreateFunc) return chosen;
     const bool sphere = shapeType0 == SPHERE_SHAPE_PROXYTYPE || shapeType1 == SPHERE_SHAPE_PROXYTYPE;
-    return sphere ? static_cast<btCollisionAlgorithmCreateFunc*>(&m_SinglePoint) : &m_ByTurning;
+    if (sphere) return &m_SinglePoint;
+    if (shapeType0 == CAPSULE_SHAPE_PROXYTYPE && shapeType1 == BOX_SHAPE_PROXYTYPE) return &m_CapsuleBoxByTurning;
+    if (shapeType0 == BOX_SHAPE_PROXYTYPE && shapeType1 == CAPSULE_SHAPE_PROXYTYPE) return &m_BoxCapsuleByTurning;
+    return &m_ByTurning;
 }
 
 btCollisionAlgorithm* ContactConfiguration::ByTurning::CreateCollisionAlgorithm(
