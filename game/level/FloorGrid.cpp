@@ -1,7 +1,8 @@
 #include "game/level/FloorGrid.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/physics/Physics.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/BoxCollider.h"
 #include "game/fighters/eTags.h"
 #include "game/scene/Layers.h"
 
@@ -10,8 +11,7 @@
 
 namespace {
 
-constexpr int k_ArenaMask = 1 << Layers::k_Arena;
-// Rays start above the tallest obstacle and end well before the "Out" zone under the arena.
+// Lines start above the tallest obstacle and end well before the "Out" zone under the arena.
 constexpr float k_CastHeight = 3.0f;
 constexpr float k_CastDepth = 6.0f;
 // A surface this far above the floor is an obstacle's top, not floor.
@@ -25,6 +25,21 @@ FloorGrid::FloorGrid(engine::Scene& i_Scene)
 void FloorGrid::Reset(const engine::Vector3& i_Origin) {
     m_Origin = i_Origin;
     std::fill(m_Cells.begin(), m_Cells.end(), eCell::Unknown);
+    m_Boxes.clear();
+}
+
+// What the physics world holds for rays: enabled, solid boxes on active objects of the arena's layer.
+void FloorGrid::ReadBoxes() {
+    for (const engine::BoxCollider* collider : m_Scene.FindObjectsOfType<engine::BoxCollider>()) {
+        const engine::GameObject& object = collider->gameObject();
+        if (!collider->Enabled() || collider->IsTrigger() || object.Layer() != Layers::k_Arena) continue;
+        eCell top = eCell::Unknown;
+        if (object.CompareTag(::ToString(eTags::Out))) top = eCell::Gap;
+        if (object.CompareTag(::ToString(eTags::Tile))) top = eCell::Obstacle;
+        const engine::Vector3 half = collider->Size() * 0.5f;
+        m_Boxes.push_back({object.transform().WorldToLocalMatrix(), collider->Center() - half,
+                           collider->Center() + half, top});
+    }
 }
 
 FloorGrid::eCell FloorGrid::At(const engine::Vector3& i_Point) {
@@ -46,10 +61,37 @@ FloorGrid::eCell FloorGrid::At(const engine::Vector3& i_Point) {
 }
 
 FloorGrid::eCell FloorGrid::Cast(const engine::Vector3& i_Point) {
-    const engine::Vector3 from(i_Point.x, m_Origin.y + k_CastHeight, i_Point.z);
-    if (!engine::Physics::Raycast(m_Scene, from, -engine::kUp, k_CastDepth, k_ArenaMask, m_Hit)) return eCell::Gap;
-    const engine::Collider* collider = m_Hit.collider.Get();
-    if (collider && collider->gameObject().CompareTag(::ToString(eTags::Out))) return eCell::Gap;
-    if (collider && collider->gameObject().CompareTag(::ToString(eTags::Tile))) return eCell::Obstacle;
-    return m_Hit.point.y > m_Origin.y + k_StepHeight ? eCell::Obstacle : eCell::Floor;
+    // Asked before the arena was there: look again next time rather than keep an empty arena.
+    if (m_Boxes.empty()) ReadBoxes();
+    const glm::vec4 from(i_Point.x, m_Origin.y + k_CastHeight, i_Point.z, 1.0f);
+    const glm::vec4 down(0.0f, -1.0f, 0.0f, 0.0f);
+    const Box* nearest = nullptr;
+    float nearestDistance = k_CastDepth;
+    for (const Box& box : m_Boxes) {
+        // Where the line is inside each pair of faces; the box is met where the last pair is entered.
+        const glm::vec3 start(box.WorldToBox * from);
+        const glm::vec3 step(box.WorldToBox * down);
+        float enter = 0.0f;
+        float leave = nearestDistance;
+        for (int axis = 0; axis < 3 && enter <= leave; ++axis) {
+            const float low = box.Min[axis];
+            const float high = box.Max[axis];
+            if (std::abs(step[axis]) < 1e-9f) {
+                if (start[axis] < low || start[axis] > high) leave = -1.0f;
+                continue;
+            }
+            float near = (low - start[axis]) / step[axis];
+            float far = (high - start[axis]) / step[axis];
+            if (near > far) std::swap(near, far);
+            enter = std::max(enter, near);
+            leave = std::min(leave, far);
+        }
+        if (enter <= leave) {
+            nearest = &box;
+            nearestDistance = enter;
+        }
+    }
+    if (!nearest) return eCell::Gap;
+    if (nearest->Top != eCell::Unknown) return nearest->Top;
+    return k_CastHeight - nearestDistance > k_StepHeight ? eCell::Obstacle : eCell::Floor;
 }

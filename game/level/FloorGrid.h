@@ -1,7 +1,8 @@
 #pragma once
 
 #include "engine/core/Math.h"
-#include "engine/physics/RaycastHit.h"
+
+#include <glm/mat4x4.hpp>
 
 #include <cstdint>
 #include <vector>
@@ -10,10 +11,11 @@ namespace engine {
 class Scene;
 }
 
-// What lies under an arena, learnt by downward rays against the arena's layer: floor to walk on,
-// an obstacle to walk around, or a gap to fall through. An arena never moves while it is played,
-// so each answer is kept per cell of a grid around the arena's origin and every cell is cast once.
-// The bots and the autopilot both ask it.
+// What lies under an arena, as a downward ray against the arena's layer would find it: floor to walk
+// on, an obstacle to walk around, or a gap to fall through. Arenas are built of boxes that never
+// move while they are played, so the boxes are read once after a reset (until there are some) and a line is cut through
+// them in closed form, far cheaper than a ray through the physics world. Each answer is kept per
+// cell of a grid around the arena's origin. The bots and the autopilot both ask it.
 class FloorGrid {
 public:
     enum class eCell : std::uint8_t { Unknown, Floor, Obstacle, Gap };
@@ -29,10 +31,19 @@ public:
     static constexpr int k_CellsPerSide = 256;  // the grid spans 64 units; beyond it every point is cast anew
 
 private:
+    // A solid box of the arena's layer, in its own space.
+    struct Box {
+        glm::mat4 WorldToBox;
+        engine::Vector3 Min;
+        engine::Vector3 Max;
+        eCell Top;  // what a line that meets it first finds, when not told by its height
+    };
+
+    void ReadBoxes();
     eCell Cast(const engine::Vector3& i_Point);
 
     engine::Scene& m_Scene;
     engine::Vector3 m_Origin{0.0f};
     std::vector<eCell> m_Cells;
-    engine::RaycastHit m_Hit;
+    std::vector<Box> m_Boxes;
 };

@@ -89,6 +89,18 @@ TEST_F(FloorGridTest, LearnsAnArenaOnceUntilItIsReset) {
     EXPECT_EQ(m_Grid.At(Vector3(7.1f, 0.0f, 0.1f)), eCell::Gap);
 }
 
+TEST(FloorGridEarlyTest, AGridAskedBeforeItsArenaIsBuiltFindsTheArenaLater) {
+    engine::HeadlessRunner runner;
+    FloorGrid grid(runner.scene());
+    grid.Reset(Vector3(0.0f));
+    EXPECT_EQ(grid.At(Vector3(3.1f, 0.0f, 0.1f)), eCell::Gap);
+    engine::GameObject* floor = runner.scene().CreateGameObject("Floor");
+    floor->SetLayer(Layers::k_Arena);
+    floor->transform().SetPosition(Vector3(0.0f, -0.5f, 0.0f));
+    floor->AddComponent<engine::BoxCollider>()->SetSize(Vector3(10.0f, 1.0f, 10.0f));
+    EXPECT_EQ(grid.At(Vector3(0.1f, 0.0f, 0.1f)), eCell::Floor);
+}
+
 // Each shipped arena read from the grid and by the ray the bots cast before it: the "Out" zone
 // straight below a point. Near an edge a cell's centre speaks for points on both sides of it, so
 // only points where the ray gives the same answer a cell away are compared.
