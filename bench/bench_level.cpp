@@ -1,6 +1,7 @@
 // A 4-fighter level simulated headless, as `brawl sim` plays it: the cost of one frame and of
-// one physics step (also with one or two fighters knocked out and flying), how much faster than real time a level runs on one core, and how many heap
-// allocations a frame makes once the level runs (the goal is none). The frame in which a level
+// one physics step (also with one or two fighters knocked out and flying), how much faster than
+// real time a level runs on one core, and how many heap allocations a frame makes once the level
+// runs (the goal is none). The frame in which a level
 // ends writes its results (analytics, the screens' state); `allocs_in_play_per_iter` leaves those
 // frames out.
 #include "engine/app/FrameLoop.h"
