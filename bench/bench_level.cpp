@@ -127,15 +127,16 @@ void BM_PhysicsStep(benchmark::State& state) {
 }
 BENCHMARK(BM_PhysicsStep)->Unit(benchmark::kMicrosecond);
 
-// A physics step as a running level has it: before each one the fighters' code and their animators
-// run, so the bones have moved. Only the step is timed; the allocations count the whole round.
-void BM_PhysicsStepInPlay(benchmark::State& state) {
-    LevelWorld world;
+// Times only the physics step of each round; before it, prepare() and the fighters' code and
+// animators run, so the bones have moved. The allocations count the whole round.
+template <class Prepare>
+void TimePhysicsSteps(benchmark::State& state, LevelWorld& world, Prepare prepare) {
     engine::Scene& scene = world.runner.scene();
     engine::PhysicsWorld& physics = engine::PhysicsWorld::Of(scene);
     const float step = engine::Time::FixedDeltaTime();
     AllocationCount allocations;
     for (auto _ : state) {
+        prepare();
         scene.RunFixedUpdate();
         scene.RunUpdate();
         const auto start = std::chrono::steady_clock::now();
@@ -145,6 +146,12 @@ void BM_PhysicsStepInPlay(benchmark::State& state) {
         world.RestartWhenOver(state, allocations);
     }
     ReportAllocations(state, allocations);
+}
+
+// A physics step as a running level has it.
+void BM_PhysicsStepInPlay(benchmark::State& state) {
+    LevelWorld world;
+    TimePhysicsSteps(state, world, [] {});
 }
 BENCHMARK(BM_PhysicsStepInPlay)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
@@ -220,21 +227,7 @@ BENCHMARK(BM_LevelFrameKnockedOut)->ArgName("down")->Arg(0)->Arg(1)->Arg(2)->Uni
 void BM_PhysicsStepKnockedOut(benchmark::State& state) {
     LevelWorld world;
     KnockOuts knockOuts(static_cast<int>(state.range(0)));
-    engine::Scene& scene = world.runner.scene();
-    engine::PhysicsWorld& physics = engine::PhysicsWorld::Of(scene);
-    const float step = engine::Time::FixedDeltaTime();
-    AllocationCount allocations;
-    for (auto _ : state) {
-        knockOuts.Keep();
-        scene.RunFixedUpdate();
-        scene.RunUpdate();
-        const auto start = std::chrono::steady_clock::now();
-        physics.FixedStep(step);
-        const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
-        state.SetIterationTime(spent.count());
-        world.RestartWhenOver(state, allocations);
-    }
-    ReportAllocations(state, allocations);
+    TimePhysicsSteps(state, world, [&] { knockOuts.Keep(); });
 }
 BENCHMARK(BM_PhysicsStepKnockedOut)->ArgName("down")->Arg(0)->Arg(1)->Arg(2)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
