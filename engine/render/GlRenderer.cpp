@@ -197,7 +197,9 @@ void GlRenderer::UploadInstances(const RenderQueue& queue) {
                  m_InstanceData.data(), GL_STREAM_DRAW);
 }
 
-void GlRenderer::BindInstances(std::size_t firstInstance) {
+void GlRenderer::DrawBatch(const MeshBatch& batch, std::size_t firstInstance) {
+    const MeshBuffers& buffers = BuffersFor(*batch.Shape);
+    glBindVertexArray(buffers.VertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, m_InstanceBuffer);
     const std::size_t base = firstInstance * kInstanceStride;
     for (GLuint column = 0; column < 4; ++column) {
@@ -205,6 +207,9 @@ void GlRenderer::BindInstances(std::size_t firstInstance) {
     }
     glVertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, kInstanceStride, Offset(base + 64));
     glVertexAttribPointer(8, 2, GL_FLOAT, GL_FALSE, kInstanceStride, Offset(base + 80));
+    glDrawElementsInstanced(GL_TRIANGLES, buffers.IndexCount, GL_UNSIGNED_INT, nullptr,
+                            static_cast<GLsizei>(batch.Instances.size()));
+    ++m_Stats.DrawCalls;
 }
 
 void GlRenderer::DrawShadowMap(const RenderQueue& queue, const CameraPose& pose) {
@@ -247,12 +252,7 @@ void GlRenderer::DrawShadowMap(const RenderQueue& queue, const CameraPose& pose)
     for (std::size_t i = 0; i < queue.Batches().size(); ++i) {
         const MeshBatch& batch = queue.Batches()[i];
         if (!batch.CastShadows) continue;
-        const MeshBuffers& buffers = BuffersFor(*batch.Shape);
-        glBindVertexArray(buffers.VertexArray);
-        BindInstances(m_BatchOffsets[i]);
-        glDrawElementsInstanced(GL_TRIANGLES, buffers.IndexCount, GL_UNSIGNED_INT, nullptr,
-                                static_cast<GLsizei>(batch.Instances.size()));
-        ++m_Stats.DrawCalls;
+        DrawBatch(batch, m_BatchOffsets[i]);
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
     m_HasShadows = true;
@@ -329,12 +329,7 @@ void GlRenderer::DrawBatches(const RenderQueue& queue, bool transparent) {
     for (std::size_t i = 0; i < queue.Batches().size(); ++i) {
         const MeshBatch& batch = queue.Batches()[i];
         if (batch.Transparent != transparent) continue;
-        const MeshBuffers& buffers = BuffersFor(*batch.Shape);
-        glBindVertexArray(buffers.VertexArray);
-        BindInstances(m_BatchOffsets[i]);
-        glDrawElementsInstanced(GL_TRIANGLES, buffers.IndexCount, GL_UNSIGNED_INT, nullptr,
-                                static_cast<GLsizei>(batch.Instances.size()));
-        ++m_Stats.DrawCalls;
+        DrawBatch(batch, m_BatchOffsets[i]);
     }
 }
 

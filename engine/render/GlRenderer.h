@@ -74,7 +74,8 @@ private:
     const MeshBuffers& BuffersFor(const Mesh& mesh);
     // Uploads every batch's instances into one buffer; each batch starts at its offset.
     void UploadInstances(const RenderQueue& queue);
-    void BindInstances(std::size_t firstInstance);
+    // Draws one batch's instances, which start at firstInstance in the uploaded buffer.
+    void DrawBatch(const MeshBatch& batch, std::size_t firstInstance);
 
     bool m_Ready = false;
     SceneLook m_Look;
