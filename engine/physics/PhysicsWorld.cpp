@@ -40,14 +40,6 @@ btDefaultCollisionConstructionInfo SmallPools() {
     return info;
 }
 
-// The world a ray last looked up, so that a fan of rays does not search the scene's systems each
-// time. Only a world found is remembered, and a world going away forgets itself.
-struct LastFound {
-    const Scene* Of = nullptr;
-    PhysicsWorld* World = nullptr;
-};
-LastFound g_LastFound;
-
 }  // namespace
 
 struct PhysicsWorld::Library {
@@ -66,12 +58,8 @@ struct PhysicsWorld::Library {
     }
 };
 
-PhysicsWorld* PhysicsWorld::Find(const Scene& scene) {
-    if (g_LastFound.Of == &scene) return g_LastFound.World;
-    PhysicsWorld* world = scene.FindOwnedSystem<PhysicsWorld>();
-    if (world) g_LastFound = {&scene, world};
-    return world;
-}
+// The scene keeps what it found, so a fan of rays does not search its systems each time.
+PhysicsWorld* PhysicsWorld::Find(const Scene& scene) { return scene.FindOwnedSystem<PhysicsWorld>(); }
 
 PhysicsWorld& PhysicsWorld::Of(Scene& scene) {
     if (PhysicsWorld* world = Find(scene)) return *world;
@@ -82,7 +70,6 @@ PhysicsWorld::PhysicsWorld(Scene& scene)
     : m_Scene(&scene), m_Library(std::make_unique<Library>()), m_LayerMatrixVersion(Physics::LayerMatrixVersion()) {}
 
 PhysicsWorld::~PhysicsWorld() {
-    if (g_LastFound.World == this) g_LastFound = {};
     // Constraints before bodies, bodies before the library.
     m_Joints.clear();
     m_Standalones.clear();
