@@ -4,8 +4,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
+#include "engine/render/CameraPose.h"
 
-#include <glm/ext/matrix_clip_space.hpp>
 #include <glm/ext/matrix_transform.hpp>
 
 #include <algorithm>
@@ -84,19 +84,10 @@ glm::mat4 Camera::CameraToWorldMatrix() const {
     return glm::translate(glm::mat4(1.0f), own.Position()) * glm::mat4_cast(own.Rotation());
 }
 
-glm::mat4 Camera::WorldToCameraMatrix() const {
-    const Transform& own = transform();
-    return glm::mat4_cast(glm::inverse(own.Rotation())) * glm::translate(glm::mat4(1.0f), -own.Position());
-}
+// The renderer's own lens: what it draws and what these matrices say cannot drift apart.
+glm::mat4 Camera::WorldToCameraMatrix() const { return CameraPose::From(*this).View(); }
 
-glm::mat4 Camera::ProjectionMatrix() const {
-    if (m_Orthographic) {
-        const float halfHeight = m_OrthographicSize;
-        const float halfWidth = halfHeight * Aspect();
-        return glm::orthoLH_NO(-halfWidth, halfWidth, -halfHeight, halfHeight, m_NearClipPlane, m_FarClipPlane);
-    }
-    return glm::perspectiveLH_NO(m_FieldOfView * kDeg2Rad, Aspect(), m_NearClipPlane, m_FarClipPlane);
-}
+glm::mat4 Camera::ProjectionMatrix() const { return CameraPose::From(*this).Projection(Aspect()); }
 
 Vector2 Camera::HalfExtentAtUnitDepth() const {
     const float halfHeight = m_Orthographic ? m_OrthographicSize : std::tan(m_FieldOfView * kDeg2Rad * 0.5f);
