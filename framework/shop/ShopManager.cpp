@@ -11,6 +11,7 @@
 #include "framework/storage/StorageManager.h"
 #include "game/level/GameManager.h"
 #include "platform/tween/TweenManager.h"
+#include "platform/tween/UITweens.h"
 
 #include <string>
 
@@ -133,11 +134,7 @@ void ShopManager::ColorTweening() {
         engine::Image* image = i_Image.Get();
         if (!image) return;
         tweens.KillTweensOf(*image);
-        // The tween dies with its target, the image, so it may hold the image itself.
-        tweens
-            .To([image] { return image->GetColor(); },
-                [image](const engine::Vector4& i_Value) { image->SetColor(i_Value); }, i_End, k_ColorTweenTime)
-            .SetTarget(*image);
+        platform::ColorTo(*image, i_End, k_ColorTweenTime);
     };
     tweenTo(m_NavBarImage, colors.MainColor);
     tweenTo(m_ContentBgImage, colors.SecondaryColor);

@@ -10,6 +10,7 @@
 #include "framework/shop/ShopManager.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/TweenManager.h"
+#include "platform/tween/UITweens.h"
 
 using CopperleafSDK::Shop::ShopManager;
 
@@ -67,10 +68,8 @@ void ShopTab::ToggleSelected(bool i_IsSelected) {
         tweens.KillTweensOf(*icon);
         platform::KillTweensOf(icon->transform());
         const CopperleafSDK::Shop::TypeRelatedColors& colors = shop->TypeColors();
-        auto color = tweens.To([icon] { return icon->GetColor(); },
-                               [icon](const engine::Vector4& i_Value) { icon->SetColor(i_Value); },
-                               i_IsSelected ? colors.MainColor : colors.SecondaryColor, k_ColorTime);
-        color.SetTarget(*icon);
+        platform::Tween color =
+            platform::ColorTo(*icon, i_IsSelected ? colors.MainColor : colors.SecondaryColor, k_ColorTime);
         if (i_IsSelected) {
             color.SetEase(platform::Ease::OutQuad);
             platform::ScaleTo(icon->transform(), k_SelectedScale, k_ScaleTime).SetEase(platform::Ease::OutQuad);

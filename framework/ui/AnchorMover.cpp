@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/RectTransform.h"
-#include "platform/tween/TweenManager.h"
+#include "platform/tween/UITweens.h"
 
 namespace CopperleafSDK {
 
@@ -37,10 +37,8 @@ void AnchorMover::StartAnimation() {
     ResetValues();
     engine::RectTransform* rect = m_rectNode.Get();
     if (!rect) return;
-    platform::Tween tween = platform::TweenManager::Of(scene()).To(
-        [rect] { return rect->AnchoredPosition(); }, [rect](const engine::Vector2& v) { rect->SetAnchoredPosition(v); },
-        engine::Vector2(FinalPosition), Duration);
-    tween.SetEase(Ease).SetRelative(IsRelative).SetLoops(LoopCount, LoopType).SetTarget(*rect);
+    platform::Tween tween = platform::AnchoredMoveTo(*rect, engine::Vector2(FinalPosition), Duration);
+    tween.SetEase(Ease).SetRelative(IsRelative).SetLoops(LoopCount, LoopType);
     Keep(tween);
 }
 

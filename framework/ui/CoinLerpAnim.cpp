@@ -1,7 +1,8 @@
 #include "framework/ui/CoinLerpAnim.h"
 
 #include "engine/ui/RectTransform.h"
-#include "platform/tween/TweenManager.h"
+#include "platform/tween/TweenId.h"
+#include "platform/tween/UITweens.h"
 
 namespace CopperleafSDK {
 
@@ -29,12 +30,9 @@ void CoinLerpAnim::MoveOffset() {
     if (!own) return;
     engine::Ref<CoinLerpAnim> self(this);
     const engine::Vector2 end = own->AnchoredPosition() + engine::Vector2(m_LerpData.MoveOffset.x, m_LerpData.MoveOffset.y);
-    platform::TweenManager::Of(scene())
-        .To([own] { return own->AnchoredPosition(); }, [own](const engine::Vector2& v) { own->SetAnchoredPosition(v); },
-            end, m_LerpData.MoveDuration)
+    platform::AnchoredMoveTo(*own, end, m_LerpData.MoveDuration)
         .SetEase(m_LerpData.MoveEase)
         .SetId(platform::TweenId(*this))
-        .SetTarget(*own)
         .OnComplete([self] {
             if (CoinLerpAnim* coin = self.Get()) coin->FinalScale();
         });
@@ -51,12 +49,9 @@ void CoinLerpAnim::SizeTo(float i_Side, float i_Duration, platform::Ease i_Ease,
     engine::RectTransform* own = rectNode.Get();
     if (!own) return;
     engine::Ref<CoinLerpAnim> self(this);
-    platform::TweenManager::Of(scene())
-        .To([own] { return own->Size(); }, [own](const engine::Vector2& v) { own->SetSize(v); },
-            engine::Vector2(i_Side), i_Duration)
+    platform::SizeTo(*own, engine::Vector2(i_Side), i_Duration)
         .SetEase(i_Ease)
         .SetId(platform::TweenId(*this))
-        .SetTarget(*own)
         .OnComplete([self, i_Next] {
             if (CoinLerpAnim* coin = self.Get()) (coin->*i_Next)();
         });

@@ -5,6 +5,7 @@
 #include "framework/core/TweenData.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/TweenManager.h"
+#include "platform/tween/UITweens.h"
 
 namespace CopperleafSDK {
 
@@ -39,11 +40,7 @@ void SpriteLerpAnim::Animate(engine::RectTransform* i_TargetNode, const TweenDat
         });
     const engine::Vector3 targetScale = i_TargetNode->transform().LocalScale();
     const engine::Vector2 size = i_TargetNode->Size() * engine::Vector2(targetScale.x, targetScale.y);
-    platform::TweenManager::Of(scene())
-        .To([own] { return own->Size(); }, [own](const engine::Vector2& v) { own->SetSize(v); }, size, i_Data.Duration)
-        .SetEase(i_Data.Ease)
-        .SetId(tag)
-        .SetTarget(*own);
+    platform::SizeTo(*own, size, i_Data.Duration).SetEase(i_Data.Ease).SetId(tag);
 }
 
 }  // namespace CopperleafSDK

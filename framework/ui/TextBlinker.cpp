@@ -1,7 +1,7 @@
 #include "framework/ui/TextBlinker.h"
 
 #include "engine/ui/Text.h"
-#include "platform/tween/TweenManager.h"
+#include "platform/tween/UITweens.h"
 
 namespace CopperleafSDK {
 
@@ -21,9 +21,8 @@ void TextBlinker::StartAnimation() {
     AnimatorBase::StartAnimation();
     engine::Text* label = Label();
     if (!label) return;
-    platform::Tween tween = platform::TweenManager::Of(scene()).To(
-        [label] { return label->GetColor(); }, [label](const engine::Vector4& c) { label->SetColor(c); }, Final, Duration);
-    tween.SetEase(Ease).SetLoops(LoopCount, LoopType).SetTarget(*label);
+    platform::Tween tween = platform::ColorTo(*label, Final, Duration);
+    tween.SetEase(Ease).SetLoops(LoopCount, LoopType);
     Keep(tween);
 }
 

@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/TweenManager.h"
+#include "platform/tween/UITweens.h"
 
 namespace CopperleafSDK {
 
@@ -40,13 +41,10 @@ void UITween::DoMove() {
                                 StartPosition.y * static_cast<float>(engine::Screen::Height()) + m_InitialPosition.y);
     rect->SetAnchoredPosition(start);
     engine::Ref<UITween> self(this);
-    platform::TweenManager::Of(scene())
-        .To([rect] { return rect->AnchoredPosition(); }, [rect](const engine::Vector2& v) { rect->SetAnchoredPosition(v); },
-            engine::Vector2(m_InitialPosition), Durration)
+    platform::AnchoredMoveTo(*rect, engine::Vector2(m_InitialPosition), Durration)
         .SetLoops(Loop, LoopType)
         .SetEase(EaseType)
         .SetDelay(Delay)
-        .SetTarget(*rect)
         .OnComplete([self] {
             if (UITween* tween = self.Get()) tween->OnTweenComplete();
         });
@@ -69,13 +67,10 @@ void UITween::DoColorTween() {
     if (!image) return;
     image->SetColor(StartColor);
     engine::Ref<UITween> self(this);
-    platform::TweenManager::Of(scene())
-        .To([image] { return image->GetColor(); }, [image](const engine::Vector4& c) { image->SetColor(c); }, EndColor,
-            Durration)
+    platform::ColorTo(*image, EndColor, Durration)
         .SetLoops(Loop, LoopType)
         .SetEase(EaseType)
         .SetDelay(Delay)
-        .SetTarget(*image)
         .OnComplete([self] {
             if (UITween* tween = self.Get()) tween->OnTweenComplete();
         });
