@@ -15,9 +15,7 @@
 #include "engine/render/ParticleEffect.h"
 #include "framework/core/GameConfig.h"
 #include "framework/flow/GameManagerBase.h"
-#include "framework/services/SoundManager.h"
 #include "game/fighters/Character.h"
-#include "game/fighters/Player.h"
 #include "game/fighters/RagdollController.h"
 #include "game/fighters/SkinSetter.h"
 #include "game/fighters/eTags.h"
@@ -329,10 +327,10 @@ void CharacterBase::OnTriggerEnter(engine::Collider& other) {
     if (!pickup.ActiveInHierarchy()) return;
     pickup.SetActive(false);
     ScaleUp();
-    if (dynamic_cast<Player*>(this) && !CopperleafSDK::SoundManager::IsInstanceNull()) {
-        CopperleafSDK::SoundManager::Instance()->PlaySoundFX(CopperleafSDK::SoundManager::k_PickupSound);
-    }
+    PickedUp();
 }
+
+void CharacterBase::PickedUp() {}
 
 void CharacterBase::OnCollisionEnter(const engine::Collision& collision) {
     if (IsDead || !collision.gameObject) return;

@@ -122,6 +122,8 @@ public:
     virtual void PunchEnd();
     virtual void AnimationEventListener(eAnimationEvent i_Event);
     virtual void ScaleUp();
+    // A pick-up of its colour was just collected and has made it grow.
+    virtual void PickedUp();
     virtual void ScaleDown();
 
     // Stops a punch or charge at once: flags and charge cleared, the animator back to its start.

@@ -34,8 +34,7 @@ void OnCharacterCanvas::LateUpdate() {
     const engine::Vector3 away = transform().Position() - camera->transform().Position();
     if (engine::math::SqrMagnitude(away) < 1e-10f) return;
     transform().SetForward(engine::math::Normalized(away));
-    // Only what is drawn needs the label's UI.
-    if (!engine::Application::IsHeadless()) PlaceLabel();
+    PlaceLabel(*camera);
 }
 
 engine::Canvas* OnCharacterCanvas::SharedCanvas(engine::Scene& i_Scene) {
@@ -78,12 +77,11 @@ void OnCharacterCanvas::BuildLabel(engine::Canvas& i_Canvas) {
     m_LabelText = text;
 }
 
-void OnCharacterCanvas::PlaceLabel() {
+void OnCharacterCanvas::PlaceLabel(const engine::Camera& i_Camera) {
     if (!m_Label) BuildLabel(*SharedCanvas(scene()));
     engine::GameObject* label = m_Label.Get();
     if (!label) return;
-    const engine::Camera* camera = engine::Camera::Main();
-    const bool inFront = camera && camera->WorldToScreenPoint(transform().Position()).z > 0.0f;
+    const bool inFront = i_Camera.WorldToScreenPoint(transform().Position()).z > 0.0f;
     if (label->ActiveSelf() != inFront) label->SetActive(inFront);
     if (!inFront) return;
     engine::Canvas* canvas = label->GetComponentInParent<engine::Canvas>();

@@ -7,6 +7,7 @@
 #include <string>
 
 namespace engine {
+class Camera;
 class Canvas;
 class Image;
 class Text;
@@ -39,7 +40,7 @@ protected:
 private:
     static engine::Canvas* SharedCanvas(engine::Scene& i_Scene);
     void BuildLabel(engine::Canvas& i_Canvas);
-    void PlaceLabel();
+    void PlaceLabel(const engine::Camera& i_Camera);
 
     std::string m_Text;
     engine::Color m_CircleImage{1.0f, 1.0f, 1.0f, 1.0f};

@@ -12,6 +12,7 @@
 #include "framework/input/InputManager.h"
 #include "framework/services/JuiceManager.h"
 #include "framework/services/PoolManager.h"
+#include "framework/services/SoundManager.h"
 #include "framework/shop/ShopManager.h"
 #include "framework/storage/StorageManager.h"
 #include "game/fighters/Character.h"
@@ -221,6 +222,12 @@ void Player::CountKill() {
 void Player::ScaleUp() {
     CharacterBase::ScaleUp();
     RefreshZoom();
+}
+
+void Player::PickedUp() {
+    if (!CopperleafSDK::SoundManager::IsInstanceNull()) {
+        CopperleafSDK::SoundManager::Instance()->PlaySoundFX(CopperleafSDK::SoundManager::k_PickupSound);
+    }
 }
 
 void Player::ScaleDown() {

@@ -42,6 +42,8 @@ public:
     // Back on the level's first spot, fresh, after the player continued a lost level.
     void RevivePlayer() override;
     void ScaleUp() override;
+    // The pick-up sound.
+    void PickedUp() override;
     void ScaleDown() override;
 
     // The input manager's events; they act in any game state.

@@ -43,10 +43,7 @@ using engine::GameObject;
 using engine::RectTransform;
 using engine::Vector2;
 namespace Palette = UIKit::Palette;
-
-constexpr Vector2 kCentre{0.5f, 0.5f};
-constexpr Vector2 kTop{0.5f, 1.0f};
-constexpr Vector2 kBottom{0.5f, 0.0f};
+using namespace UIKit::Anchor;
 
 // A screen's panel over the whole canvas, hidden until it is opened.
 template <typename T>

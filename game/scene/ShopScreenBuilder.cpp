@@ -24,10 +24,7 @@ using engine::GameObject;
 using engine::RectTransform;
 using engine::Vector2;
 namespace Palette = UIKit::Palette;
-
-constexpr Vector2 kCentre{0.5f, 0.5f};
-constexpr Vector2 kTop{0.5f, 1.0f};
-constexpr Vector2 kBottom{0.5f, 0.0f};
+using namespace UIKit::Anchor;
 
 // Sizes in canvas units of the 1000 x 1200 content panel.
 constexpr float kNavHeight = 170.0f;

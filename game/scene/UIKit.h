@@ -41,6 +41,13 @@ inline constexpr engine::Color kBackdrop{0.0f, 0.0f, 0.0f, 0.6f};
 inline constexpr engine::Color kClear{0.0f, 0.0f, 0.0f, 0.0f};
 }  // namespace Palette
 
+// Points of a parent that Rect and the buttons anchor to.
+namespace Anchor {
+inline constexpr engine::Vector2 kCentre{0.5f, 0.5f};
+inline constexpr engine::Vector2 kTop{0.5f, 1.0f};
+inline constexpr engine::Vector2 kBottom{0.5f, 0.0f};
+}  // namespace Anchor
+
 // A screen-overlay canvas scaled by the screen's height.
 engine::Canvas* MakeCanvas(engine::Scene& i_Scene, const std::string& i_Name, int i_SortingOrder);
 // A rectangle under i_Parent, anchored at i_Anchor (0..1 of the parent) with its centre there
