@@ -27,6 +27,9 @@ public:
     static void EndFixedStep();
     static void EndFrame();
 
+    // Every runner steps frames of exactly this much game time.
+    static constexpr int kFramesPerSecond = 60;
+    static constexpr float kFrameTime = 1.0f / kFramesPerSecond;
     static constexpr float kDefaultFixedDeltaTime = 0.02f;
     static constexpr float kMaximumDeltaTime = 1.0f / 3.0f;
 };
