@@ -13,7 +13,6 @@
 #include "framework/ui/ExtendedButton.h"
 #include "game/scene/UIKit.h"
 #include "game/screens/Screen_Shop.h"
-#include "game/screens/ShopExit.h"
 
 #include <string>
 
@@ -155,7 +154,6 @@ void ShopScreenBuilder::Build(Screen_Shop& i_Screen) {
     GameObject* content = i_Screen.m_Content.Get();
     if (!content) content = &screen;
     auto* shop = screen.AddComponent<ShopManager>();
-    screen.AddComponent<ShopExit>();
 
     RectTransform* nav = UIKit::Rect(*content, "NavBar", kTop, Vector2(0.0f, -kNavHeight * 0.5f), Vector2(1000.0f, kNavHeight));
     shop->m_NavBarImage = UIKit::Panel(*nav, Palette::kBlue, 40.0f);
