@@ -10,6 +10,7 @@
 #include "game/screens/Screen_LevelCompleted.h"
 #include "game/screens/Screen_LevelFailedRevive.h"
 #include "game/screens/Screen_Welcome.h"
+#include "game/ui/FeedbackManager.h"
 
 #include <functional>
 #include <string>
@@ -201,6 +202,28 @@ TEST_F(GameScreensTest, TheInGameIndicatorsFollowThePlayer) {
     for (int i = 0; i < labels + 1; ++i) inGame.PopupText(engine::Vector3(0.0f), "+" + std::to_string(i));
     EXPECT_EQ(inGame.m_CurrentIndex, 1) << "the labels are used in turn";
     EXPECT_EQ(inGame.m_PopupTexts[0]->GetText(), "+" + std::to_string(labels));
+}
+
+// The prompt of a listed level waits until the completed screen's coins are all in the counter.
+TEST_F(GameScreensTest, TheRatePromptOpensOnceTheRewardHasLanded) {
+    Start({}, 3);
+    StartPlaying();
+    const engine::GameObject& prompt = *FeedbackManager::Instance()->m_RateUsCanvas.Get();
+    flow().LevelCompleted();
+    EXPECT_FALSE(prompt.ActiveInHierarchy()) << "not the instant the last bot falls";
+    Seconds(2.1f);
+    ASSERT_TRUE(Opened("Screen_LevelCompleted"));
+    EXPECT_FALSE(prompt.ActiveInHierarchy()) << "not over the reward";
+    Tap(Completed().m_NoThanksButton.Get());
+    const int reward = Screen_LevelCompleted::RewardFor(4);
+    bool early = false;
+    for (int frame = 0; StorageManager::PlayerMoney() < reward; ++frame) {
+        ASSERT_LT(frame, 600) << "the coins never all landed";
+        early |= prompt.ActiveInHierarchy();
+        m_Runner.Step(1);
+    }
+    EXPECT_FALSE(early) << "not while the coins fly";
+    EXPECT_TRUE(prompt.ActiveInHierarchy()) << "as the last coin lands";
 }
 
 TEST_F(GameScreensTest, OutsideTheActionButtonModeTheButtonIsHidden) {
