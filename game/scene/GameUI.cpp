@@ -224,8 +224,10 @@ void BuildCompleted(GameObject& i_Registry) {
     Backdrop(root);
     Banner(root, "LEVEL\nCOMPLETED!", -420.0f, Palette::kGold);
     screen->m_CoinGroup = RewardDisplay(root);
-    screen->m_DoubleRvButton = UIKit::ChunkyButton(root, "DoubleRv", kBottom, Vector2(0.0f, 620.0f), Vector2(680.0f, 220.0f),
+    ExtendedButton* doubleRv = UIKit::ChunkyButton(root, "DoubleRv", kBottom, Vector2(0.0f, 620.0f), Vector2(680.0f, 220.0f),
                                                    Palette::kPurple, Palette::kPurpleBand, "x2", "Play");
+    UIKit::NoVideoCaption(*doubleRv);
+    screen->m_DoubleRvButton = doubleRv;
     screen->m_NoThanksButton =
         UIKit::TextButton(root, "NoThanks", kBottom, Vector2(0.0f, 400.0f), Vector2(520.0f, 150.0f), "No thanks", 60.0f);
 }
@@ -246,8 +248,10 @@ void BuildRevive(GameObject& i_Registry) {
     Banner(root, "KNOCKED\nOUT!", -420.0f, Palette::kRed);
     RectTransform* ask = UIKit::Rect(root, "Question", kCentre, Vector2(0.0f, 160.0f), Vector2(1000.0f, 200.0f));
     UIKit::Label(*ask, "Back in the fight?", 76.0f);
-    screen->m_ReviveButton = UIKit::ChunkyButton(root, "Revive", kBottom, Vector2(0.0f, 620.0f), Vector2(680.0f, 220.0f),
+    ExtendedButton* revive = UIKit::ChunkyButton(root, "Revive", kBottom, Vector2(0.0f, 620.0f), Vector2(680.0f, 220.0f),
                                                  Palette::kPurple, Palette::kPurpleBand, "Revive", "Play");
+    UIKit::NoVideoCaption(*revive);
+    screen->m_ReviveButton = revive;
     screen->m_TapToRestartButton =
         UIKit::TextButton(root, "NoThanks", kBottom, Vector2(0.0f, 400.0f), Vector2(520.0f, 150.0f), "No thanks", 60.0f);
 }

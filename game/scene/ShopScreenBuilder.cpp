@@ -130,6 +130,7 @@ void BuildActions(GameObject& i_Area, ShopManager& i_Shop) {
     i_Shop.m_RequiredCoinText = ButtonLabel(*coin);
     CopperleafSDK::ExtendedButton* video = UIKit::ChunkyButton(i_Area, "RVBuy", kCentre, Vector2(240.0f, 0.0f), kActionButton,
                                                                Palette::kPurple, Palette::kPurpleBand, "0/0", "Play");
+    UIKit::NoVideoCaption(*video, 40.0f);
     i_Shop.m_RVBuyButton = video;
     i_Shop.m_RequiredRVText = ButtonLabel(*video);
     i_Shop.m_EquipButton = UIKit::ChunkyButton(i_Area, "Equip", kCentre, Vector2(0.0f), Vector2(520.0f, 170.0f),
