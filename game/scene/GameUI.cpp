@@ -351,12 +351,16 @@ void TestAdCard(RectTransform& i_Card, const std::string& i_Line, float i_FontSi
     badge->SetPivot(Vector2(0.0f, 1.0f));
     badge->SetSizeDelta(Vector2(i_FontSize * 4.2f, i_FontSize * 1.5f));
     UIKit::Image(*badge, engine::Color(0.16f, 0.55f, 0.25f, 1.0f))->SetRaycastTarget(false);
-    UIKit::Label(*badge, "Test Ad", i_FontSize)->SetRaycastTarget(false);
+    engine::Text* badgeText = UIKit::Label(*badge, "Test Ad", i_FontSize * 0.8f);
+    badgeText->SetRaycastTarget(false);
+    badgeText->OutlineWidth = 0.0f;
     RectTransform* line = UIKit::Stretch(i_Card.gameObject(), "Line");
     line->SetAnchors(Vector2(0.0f), Vector2(1.0f, i_FontSize < 40.0f ? 1.0f : 0.75f));
     line->SetSizeDelta(Vector2(-40.0f, 0.0f));
-    UIKit::Label(*line, i_Line, i_FontSize, engine::TextAnchor::MiddleCenter, engine::Color(0.2f, 0.2f, 0.25f, 1.0f))
-        ->SetRaycastTarget(false);
+    engine::Text* text =
+        UIKit::Label(*line, i_Line, i_FontSize, engine::TextAnchor::MiddleCenter, engine::Color(0.2f, 0.2f, 0.25f, 1.0f));
+    text->SetRaycastTarget(false);
+    text->OutlineWidth = 0.0f;  // dark print on the white card
 }
 
 void BuildAdViews(GameObject& i_Root) {
