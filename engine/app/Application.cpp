@@ -2,6 +2,9 @@
 
 #include "engine/core/Log.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#else
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -9,6 +12,7 @@
 #include <thread>
 
 extern char** environ;
+#endif
 
 namespace engine {
 namespace {
@@ -48,6 +52,16 @@ bool Application::IsHeadless() { return S().Headless; }
 void Application::OpenURL(const std::string& url) {
     Log::Info("Opening {}", url);
     if (S().Headless) return;
+#ifdef __EMSCRIPTEN__
+    // A page opens links in a new tab, and only web links: the address must not run script here.
+    if (url.rfind("https://", 0) != 0 && url.rfind("http://", 0) != 0) {
+        Log::Warning("Cannot open {}: only http and https links open in the browser", url);
+        return;
+    }
+    // clang-format off
+    EM_ASM({ window.open(UTF8ToString($0), "_blank", "noopener"); }, url.c_str());
+    // clang-format on
+#else
     std::string program = "xdg-open";
     char* argv[] = {program.data(), const_cast<char*>(url.c_str()), nullptr};
     pid_t pid = 0;
@@ -62,6 +76,7 @@ void Application::OpenURL(const std::string& url) {
         while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
         }
     }).detach();
+#endif
 }
 
 }  // namespace engine
