@@ -83,5 +83,19 @@ web-sim: web-deps
 	rm -rf build/web-sim-data && node --no-experimental-fetch build/web-obj/brawl-node.js \
 		--data-dir build/web-sim-data sim --levels 200 --seed 1 --autopilot --json $(ARGS)
 
+# Serves build/web on 127.0.0.1:PORT; LAN=1 listens on the local network too and prints its address.
+PORT ?= 8080
+web-serve: web
+	python3 web/serve.py --port $(PORT) $(if $(filter 1 yes true,$(LAN)),--lan)
+
+# The browser build's stand-in headers under Node, then the page in headless Chromium with touch.
+test-web: web
+	@cd web/test && { [ -d node_modules/puppeteer-core ] && [ node_modules/.package-lock.json -nt package-lock.json ] || \
+		npm ci --no-audit --no-fund --loglevel=error; }
+	@NODE_PATH=/usr/share/nodejs em++ -std=c++20 -Wall -Wextra -Werror -Wno-deprecated-experimental-coroutine \
+		-fexceptions -isystem web/shim web/test/shim_test.cpp -o build/web-obj/shim_test.js
+	node --no-experimental-fetch build/web-obj/shim_test.js
+	node web/test/drive.mjs $(if $(SCREENSHOT),--screenshot $(SCREENSHOT))
+
 clean:
 	rm -rf build

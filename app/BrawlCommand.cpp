@@ -68,7 +68,13 @@ int RunBrawlCommand(int argc, char** argv) {
     engine::Log::OpenFile(dataFolder / "logs" / "brawl.log");
     // Standard output carries results; routine lines go to the log file only.
     engine::Log::SetConsoleLevel(engine::LogLevel::Warning);
+#ifdef __EMSCRIPTEN__
+    // In a page the game goes on after this returns, from the page's frame callback: the store
+    // and the log stay open for as long as the page.
+    OpenStore& store = *new OpenStore(dataFolder);
+#else
     OpenStore store(dataFolder);
+#endif
 
     int status = 0;
     if (commandLine.Command == "prefs") {
@@ -80,7 +86,9 @@ int RunBrawlCommand(int argc, char** argv) {
     } else {
         status = RunPlay(playOptions, commandLine.Settings, std::cout, std::cerr);
     }
+#ifndef __EMSCRIPTEN__
     engine::Log::CloseFile();
+#endif
     return status;
 }
 

@@ -40,5 +40,7 @@ set(BULLET_LIBRARIES ${BRAWL_WEB_DEPS}/lib/libBulletDynamics.a ${BRAWL_WEB_DEPS}
 
 # The C++20 headers the toolchain's C++ library lacks.
 include_directories(BEFORE SYSTEM ${PROJECT_SOURCE_DIR}/web/shim)
+# The coroutine shim names the compiler's experimental coroutines, which it warns of at each use.
+add_compile_options(-Wno-deprecated-experimental-coroutine)
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions)

@@ -27,7 +27,8 @@ set(web_link_options
   # SDL's audio calls these from JavaScript; without them the main loop never starts.
   # (read from a file: the dollars of their names do not survive the build tool's shell)
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${PROJECT_SOURCE_DIR}/web/library-funcs.json
-  "-sEXPORTED_RUNTIME_METHODS=[FS,ENV,callMain]")
+  "-sEXPORTED_RUNTIME_METHODS=[FS,ENV,callMain]"
+  "-sEXPORTED_FUNCTIONS=[_main,_malloc,_free]")
 
 set_target_properties(brawl PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${BRAWL_WEB_OUT} SUFFIX ".js")
 add_dependencies(brawl web_font)

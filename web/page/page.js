@@ -107,6 +107,32 @@
     document.addEventListener(type, (event) => event.preventDefault(), { passive: false });
   }
 
+  // What a test or a curious player may ask of the page.
+  const page = {
+    firstFrameMs: null,
+    frames: () => (typeof Browser !== 'undefined' ? Browser.mainLoop.currentFrameNumber : 0),
+    // The game's state (eGameState: 0 waiting for the tap, 1 playing...), stored level and money,
+    // and the player's position.
+    state: () => {
+      if (!Module._brawl_game_state) return {};
+      const at = Module._malloc(12);
+      const found = Module._brawl_player_position(at);
+      const xyz = found ? Array.from(HEAPF32.subarray(at >> 2, (at >> 2) + 3)) : null;
+      Module._free(at);
+      const state = Module._brawl_game_state();
+      return { state, levelStarted: state === 1, level: Module._brawl_current_level(),
+               money: Module._brawl_player_money(), player: xyz };
+    },
+  };
+  window.brawlPage = page;
+  function noteFirstFrame() {
+    if (page.frames() > 0) {
+      page.firstFrameMs = Math.round(performance.now());
+      return;
+    }
+    requestAnimationFrame(noteFirstFrame);
+  }
+
   const options = BrawlOptions.argsFromQuery(location.search);
   if (options.error) {
     show(options.error);
@@ -136,8 +162,8 @@
       ready = true;
       watchWrites();
       statusBox.hidden = true;
-      window.brawlStarted = performance.now();
       Module.callMain(Module.arguments);
+      noteFirstFrame();
     },
     onAbort: (what) => show('The game stopped: ' + what),
     // The program ended: it printed why on its error output when that was a fault.
