@@ -171,17 +171,43 @@ async function main() {
       await touch(cdp, 'touchEnd', []);
     }
 
+    // A hidden tab stops the game's frames; shown again, it goes on.
+    const hide = (hidden) => page.evaluate((value) => {
+      Object.defineProperty(document, 'hidden', { value, configurable: true });
+      Object.defineProperty(document, 'visibilityState', { value: value ? 'hidden' : 'visible', configurable: true });
+      document.dispatchEvent(new Event('visibilitychange'));
+    }, hidden);
+    await hide(true);
+    await sleep(200);
+    const h0 = await frames(page);
+    await sleep(1500);
+    const h1 = await frames(page);
+    await hide(false);
+    await sleep(1500);
+    const h2 = await frames(page);
+    check('a hidden tab pauses the game and a shown one goes on', h1 === h0 && h2 > h1, `${h0}, ${h1}, ${h2} frames`);
+
+    // The canvas is the whole page at the device's pixel ratio, and follows a turn of the phone.
+    await page.setViewport({ width: HEIGHT, height: WIDTH, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
+    const turned = await waitFor(page, `(() => { const c = document.getElementById('canvas');
+      return c.width === ${HEIGHT * 2} && c.height === ${WIDTH * 2}; })()`, 10000, 'the canvas to follow');
+    const size = await page.evaluate(() => [document.getElementById('canvas').width, document.getElementById('canvas').height]);
+    await page.setViewport({ width: WIDTH, height: HEIGHT, deviceScaleFactor: 1, isMobile: true, hasTouch: true });
+    check('the canvas fills the page at the pixel ratio and follows a rotation', turned, `${size[0]}x${size[1]}`);
+
     // 4. Progress made in the page survives a reload: the autopilot wins a level, the page goes
     // at once, and the next page load finds the level and the money.
     await page.goto(url + '?autopilot', { waitUntil: 'load' });
     const startLevel = await waitFor(page, 'window.brawlPage.frames() > 1', 30000, 'the game') && (await game(page)).level;
-    const won = await waitFor(page, `window.brawlPage.state().level > ${startLevel}`, 120000, 'a win');
+    // The win is stored at once, its coins as each reaches the counter: reload at the first coin.
+    const won = await waitFor(page,
+      `window.brawlPage.state().level > ${startLevel} && window.brawlPage.state().money > 0`, 120000, 'a win');
     const afterWin = await game(page);
     await page.reload({ waitUntil: 'load' });
     await waitFor(page, 'window.brawlPage.frames() > 1', 30000, 'the game after the reload');
     const reloaded = await game(page);
     check('a reload right after a win keeps the level and the money',
-      won && reloaded.level === afterWin.level && reloaded.money === afterWin.money && reloaded.money > 0,
+      won && reloaded.level === afterWin.level && reloaded.money >= afterWin.money && afterWin.money > 0,
       `level ${afterWin.level}, money ${afterWin.money} before; level ${reloaded.level}, money ${reloaded.money} after`);
 
     // 5. A second tab of the game does not open the same save.
