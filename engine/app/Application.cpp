@@ -1,6 +1,7 @@
 #include "engine/app/Application.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Screen.h"
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
@@ -20,7 +21,6 @@ struct AppState {
     bool Playing = false;
     bool QuitRequested = false;
     bool Quitting = false;
-    bool Headless = true;
 };
 AppState& S() {
     static AppState state;
@@ -43,15 +43,16 @@ void Application::BeginShutdown() {
 
 void Application::ResetForRun() {
     S() = AppState{};
+    Screen::SetShown(false);
     OnQuitting.Clear();
 }
 
-void Application::SetHeadless(bool headless) { S().Headless = headless; }
-bool Application::IsHeadless() { return S().Headless; }
+void Application::SetHeadless(bool headless) { Screen::SetShown(!headless); }
+bool Application::IsHeadless() { return !Screen::Shown(); }
 
 void Application::OpenURL(const std::string& url) {
     Log::Info("Opening {}", url);
-    if (S().Headless) return;
+    if (IsHeadless()) return;
 #ifdef __EMSCRIPTEN__
     // A page opens links in a new tab, and only web links: the address must not run script here.
     if (url.rfind("https://", 0) != 0 && url.rfind("http://", 0) != 0) {
