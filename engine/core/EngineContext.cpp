@@ -2,11 +2,6 @@
 
 namespace engine {
 
-EngineContext& EngineContext::Current() {
-    static EngineContext context;
-    return context;
-}
-
 void EngineContext::Reset() {
     EngineContext& context = Current();
     // Worlds that outlive the reset must still see the matrix as changed.

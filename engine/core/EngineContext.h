@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/core/ClockState.h"
 #include "engine/core/Math.h"
 #include "engine/core/Templates.h"
-#include "engine/core/Time.h"
 
 #include <array>
 #include <cstdint>
@@ -14,20 +14,6 @@ namespace engine {
 
 class GameObject;
 class Scene;
-
-// The frame clock behind `Time`.
-struct ClockState {
-    float DeltaTime = 0.0f;
-    float UnscaledDeltaTime = 0.0f;
-    double GameTime = 0.0;
-    double UnscaledTime = 0.0;
-    double FixedTime = 0.0;
-    float FixedDeltaTime = Time::kDefaultFixedDeltaTime;
-    float TimeScale = 1.0f;
-    int FrameCount = 0;
-    int TargetFrameRate = -1;
-    bool InFixedStep = false;
-};
 
 // What every physics world shares, behind `Physics`: gravity and which layers pass through each other.
 struct PhysicsSettings {
@@ -44,7 +30,11 @@ struct PhysicsSettings {
 // `Scene::Active`, `Templates`, `Physics`); nothing else holds engine state between frames.
 class EngineContext {
 public:
-    static EngineContext& Current();
+    // Inline: the clock is read dozens of times a frame.
+    static EngineContext& Current() {
+        static EngineContext context;
+        return context;
+    }
 
     // Back to what a fresh process has: clock at zero, no active scene, no templates, default
     // gravity with every layer pair colliding, instance ids from 1, empty scratch. The tests

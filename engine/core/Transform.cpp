@@ -19,6 +19,31 @@ bool SameBits(const T& a, const T& b) {
     return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
+// Translation times rotation times scale, built column by column: the same numbers as the three
+// full products, without their multiplications by the zeros and ones.
+glm::mat4 LocalMatrix(const Vector3& position, const Quaternion& rotation, const Vector3& scale) {
+    const glm::mat3 turn = glm::mat3_cast(rotation);
+    glm::mat4 local(1.0f);
+    local[0] = glm::vec4(turn[0] * scale.x, 0.0f);
+    local[1] = glm::vec4(turn[1] * scale.y, 0.0f);
+    local[2] = glm::vec4(turn[2] * scale.z, 0.0f);
+    local[3] = glm::vec4(position, 1.0f);
+    return local;
+}
+
+// Parent times child where both keep (0, 0, 0, 1) as their last row, summed in the order of the
+// full product; the terms left out are the zeros of those rows.
+glm::mat4 AffineProduct(const glm::mat4& parent, const glm::mat4& child) {
+    glm::mat4 result;
+    for (int column = 0; column < 3; ++column) {
+        const glm::vec4& c = child[column];
+        result[column] = parent[0] * c[0] + parent[1] * c[1] + parent[2] * c[2];
+    }
+    const glm::vec4& c = child[3];
+    result[3] = parent[0] * c[0] + parent[1] * c[1] + parent[2] * c[2] + parent[3];
+    return result;
+}
+
 }  // namespace
 
 void Transform::MarkMoved() {
@@ -31,10 +56,9 @@ void Transform::MarkMoved() {
 }
 
 void Transform::RefreshWorld() const {
-    const glm::mat4 local = glm::translate(glm::mat4(1.0f), m_LocalPosition) * glm::mat4_cast(m_LocalRotation) *
-                            glm::scale(glm::mat4(1.0f), m_LocalScale);
+    const glm::mat4 local = LocalMatrix(m_LocalPosition, m_LocalRotation, m_LocalScale);
     if (m_Parent) {
-        m_World = m_Parent->WorldMatrix() * local;
+        m_World = AffineProduct(m_Parent->WorldMatrix(), local);
         m_WorldRotation = m_Parent->m_WorldRotation * m_LocalRotation;
         m_WorldScale = m_Parent->m_WorldScale * m_LocalScale;
     } else {

@@ -181,8 +181,13 @@ void BodyProxy::ApplySettings() {
     const RigidbodyConstraints constraints = m_Owner->Constraints();
     m_Body->setLinearFactor(AxisFactors(constraints, RigidbodyConstraints::FreezePositionX,
                                         RigidbodyConstraints::FreezePositionY, RigidbodyConstraints::FreezePositionZ));
-    m_Body->setAngularFactor(AxisFactors(constraints, RigidbodyConstraints::FreezeRotationX,
-                                         RigidbodyConstraints::FreezeRotationY, RigidbodyConstraints::FreezeRotationZ));
+    const btVector3 turning = AxisFactors(constraints, RigidbodyConstraints::FreezeRotationX,
+                                          RigidbodyConstraints::FreezeRotationY, RigidbodyConstraints::FreezeRotationZ);
+    m_Body->setAngularFactor(turning);
+    // A body that cannot turn never spins, so the solver's gyroscopic term for it is zero: it is
+    // not worked out at all.
+    const int gyroscopic = turning.isZero() ? 0 : BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY;
+    m_Body->setFlags((m_Body->getFlags() & ~BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY) | gyroscopic);
     m_Body->setDamping(0.0f, 0.0f);  // drag is ours, applied before each step
     m_Body->setFriction(kFriction);
     m_Body->setRestitution(0.0f);

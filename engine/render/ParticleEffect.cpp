@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -20,7 +21,39 @@ void ParticleEffect::Clear() {
     gameObject().ForEachComponentInChildren<ParticleEffect>([](ParticleEffect& effect) { effect.ClearSelf(); });
 }
 
-bool ParticleEffect::IsAlive() const { return m_Playing || (m_HasParticles && m_TimeSinceStop < m_StartLifetime); }
+bool ParticleEffect::IsAlive() const {
+    return IsPlaying() || (m_HasParticles && TimeSinceStop() < m_StartLifetime);
+}
+
+double ParticleEffect::Now() const {
+    return m_UseUnscaledTime ? engine::Time::FrameUnscaledTime() : engine::Time::FrameGameTime();
+}
+
+bool ParticleEffect::EndedByItself() const { return !m_Looping && Now() - m_StartedAt >= m_Duration; }
+
+float ParticleEffect::PlaybackTime() const {
+    if (!m_Playing) return m_StoppedPlayback;
+    const double elapsed = std::max(Now() - m_StartedAt, 0.0);
+    if (m_Looping) return static_cast<float>(std::fmod(elapsed, static_cast<double>(m_Duration)));
+    return static_cast<float>(std::min(elapsed, static_cast<double>(m_Duration)));
+}
+
+float ParticleEffect::TimeSinceStop() const {
+    if (!m_HasParticles || IsPlaying()) return 0.0f;
+    // A cycle that ran out stopped at its end: the overshoot is time the last particles have flown.
+    const double stoppedAt = m_Playing ? m_StartedAt + static_cast<double>(m_Duration) : m_StoppedAt;
+    return static_cast<float>(std::max(Now() - stoppedAt, 0.0));
+}
+
+void ParticleEffect::SetUseUnscaledTime(bool unscaled) {
+    if (unscaled == m_UseUnscaledTime) return;
+    // The spans already run carry over to the other clock.
+    const double before = Now();
+    m_UseUnscaledTime = unscaled;
+    const double shift = Now() - before;
+    m_StartedAt += shift;
+    m_StoppedAt += shift;
+}
 
 void ParticleEffect::SetDuration(float seconds) {
     if (!(seconds > 0.0f)) {
@@ -53,49 +86,28 @@ void ParticleEffect::OnEnable() {
 // An effect switched off loses its particles, as when its object is hidden.
 void ParticleEffect::OnDisable() { StopSelf(true); }
 
-void ParticleEffect::Update() {
-    // Most effects sit idle between bursts: nothing to count for them.
-    if (!m_Playing && !m_HasParticles) return;
-    const float delta = m_UseUnscaledTime ? engine::Time::UnscaledDeltaTime() : engine::Time::DeltaTime();
-    if (!m_Playing) {
-        if (m_HasParticles) m_TimeSinceStop += delta;
-        return;
-    }
-    m_PlaybackTime += delta;
-    if (m_PlaybackTime < m_Duration) return;
-    if (m_Looping) {
-        m_PlaybackTime = std::fmod(m_PlaybackTime, m_Duration);
-        return;
-    }
-    // The overshoot counts as time the last particles have already flown.
-    const float overshoot = m_PlaybackTime - m_Duration;
-    m_PlaybackTime = m_Duration;
-    StopSelf(false);
-    m_TimeSinceStop = overshoot;
-}
-
 void ParticleEffect::PlaySelf() {
     // Hidden effects do not play, and a playing one carries on where it is.
-    if (!IsActiveAndEnabled() || m_Playing) return;
+    if (!IsActiveAndEnabled() || IsPlaying()) return;
     m_Playing = true;
-    m_PlaybackTime = 0.0f;
-    m_TimeSinceStop = 0.0f;
+    m_StartedAt = Now();
     if (m_EmissionCount > 0) m_HasParticles = true;
 }
 
 void ParticleEffect::StopSelf(bool clear) {
     if (m_Playing) {
+        // A cycle that ran out stopped at its end, not now.
+        const bool ended = EndedByItself();
+        m_StoppedPlayback = PlaybackTime();
+        m_StoppedAt = ended ? m_StartedAt + static_cast<double>(m_Duration) : Now();
         m_Playing = false;
-        m_TimeSinceStop = 0.0f;
     }
     if (clear) ClearSelf();
 }
 
 void ParticleEffect::ClearSelf() {
-    m_HasParticles = false;
-    m_TimeSinceStop = 0.0f;
     // A playing effect emits again from here on.
-    if (m_Playing && m_EmissionCount > 0) m_HasParticles = true;
+    m_HasParticles = IsPlaying() && m_EmissionCount > 0;
 }
 
 }  // namespace engine

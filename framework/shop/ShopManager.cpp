@@ -1,6 +1,8 @@
 #include "framework/shop/ShopManager.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/PreferenceWriteGroup.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -145,10 +147,14 @@ void ShopManager::ColorTweening() {
 void ShopManager::CoinBuyItem() {
     const ShopItemData item = SelectedItem();
     const int money = StorageManager::PlayerMoney();
-    if (money < item.RequiredMoney) return;
-    StorageManager::SetPlayerMoney(money - item.RequiredMoney);
-    item.SetOwned();
-    item.SelectItem();
+    if (item.RequiredMoney < 0 || money < item.RequiredMoney) return;
+    {
+        // Paid, owned and equipped in one commit: a kill part way must not take the money alone.
+        engine::PreferenceWriteGroup purchase(engine::PlayerPrefs::Store());
+        item.SetOwned();
+        item.SelectItem();
+        StorageManager::AddPlayerMoney(-static_cast<long long>(item.RequiredMoney));
+    }
     if (!AnalyticsManager::IsInstanceNull()) {
         AnalyticsManager::Instance()->LogAnalyticsEvent(eAnalyticsEvents::Item_Purchased,
                                                         static_cast<float>(item.RequiredMoney));

@@ -25,6 +25,8 @@ public:
     static constexpr KnownPreference IsMusicOn{"IsMusicOn", 1};
     static constexpr KnownPreference HasRatedGame{"HasRatedGame", 0};
     static constexpr KnownPreference ExtendedVariablePersistent{"ExtendedVariablePersistent", 0};
+    // The money of the last won level that has not landed on the counter yet.
+    static constexpr KnownPreference PendingReward{"PendingReward", 0};
     static constexpr KnownPreference Fist{"Fist", 0};
     static constexpr KnownPreference Outfit{"Outfit", 0};
     static constexpr KnownPreference Weapon{"Weapon", 0};

@@ -1,12 +1,14 @@
 #include "framework/storage/StorageManagerBase.h"
 
+#include "engine/app/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/Saturating.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/PreferenceWriteGroup.h"
 #include "framework/storage/KnownPreferences.h"
 #include "framework/storage/StorageManager.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace CopperleafSDK {
 namespace {
@@ -30,9 +32,10 @@ void StorageManagerBase::SetCurrentLevel(int i_Value) {
     if (HighScoreLevel() < i_Value) SetHighScoreLevel(i_Value);
 }
 
-void StorageManagerBase::AdvanceLevel() {
-    const int level = CurrentLevel();
-    SetCurrentLevel(level == std::numeric_limits<int>::max() ? level : level + 1);
+void StorageManagerBase::AdvanceLevel(int i_Reward) {
+    engine::PreferenceWriteGroup group(engine::PlayerPrefs::Store());
+    SetCurrentLevel(engine::SaturatingAdd(CurrentLevel(), 1));
+    if (i_Reward > 0) Write(Known::PendingReward, engine::SaturatingAdd(PendingReward(), i_Reward));
 }
 
 void StorageManagerBase::ResumeFurthestLevel() { SetCurrentLevel(std::max(CurrentLevel(), HighScoreLevel())); }
@@ -47,6 +50,42 @@ void StorageManagerBase::SetPlayerMoney(int i_Value) {
     Write(Known::PlayerMoney, i_Value);
     OnMoneyAmountChanged.Raise(i_Value);
 }
+
+void StorageManagerBase::AddPlayerMoney(long long i_Change) {
+    SetPlayerMoney(engine::SaturatingAdd(PlayerMoney(), i_Change));
+}
+
+int StorageManagerBase::PendingReward() { return std::max(Read(Known::PendingReward), 0); }
+
+void StorageManagerBase::AddPendingReward(int i_Extra) {
+    if (i_Extra <= 0) return;
+    Write(Known::PendingReward, engine::SaturatingAdd(PendingReward(), i_Extra));
+}
+
+int StorageManagerBase::LandPendingReward(int i_Amount) {
+    const int pending = PendingReward();
+    const int landed = std::clamp(i_Amount, 0, pending);
+    if (landed == 0) return 0;
+    engine::PreferenceWriteGroup group(engine::PlayerPrefs::Store());
+    Write(Known::PendingReward, pending - landed);
+    AddPlayerMoney(landed);
+    return landed;
+}
+
+int StorageManagerBase::PayPendingReward() {
+    const int paid = LandPendingReward(PendingReward());
+    if (paid > 0) engine::Log::Info("[Storage] Paid the {} coins of the last won level that had not landed", paid);
+    return paid;
+}
+
+void StorageManagerBase::OnEnable() { engine::Application::OnQuitting.Add(this, &StorageManagerBase::OnQuitting); }
+
+void StorageManagerBase::OnDisable() {
+    Singleton::OnDisable();
+    engine::Application::OnQuitting.Remove(this, &StorageManagerBase::OnQuitting);
+}
+
+void StorageManagerBase::OnQuitting() { PayPendingReward(); }
 
 bool StorageManagerBase::IsVibrationOn() { return ReadFlag(Known::IsVibrationOn); }
 

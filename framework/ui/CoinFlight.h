@@ -12,6 +12,11 @@ public:
     // At most i_MaxCoins coins (at least one); none for an amount of 0 or less.
     CoinFlight(int i_Amount, int i_MaxCoins, std::function<void()> i_Callback);
 
+    // Coins of the won level's reward: each landing moves its share from the stored pending
+    // reward instead of adding new money.
+    bool PaysPendingReward() const { return m_PaysPendingReward; }
+    void SetPaysPendingReward(bool i_Pays) { m_PaysPendingReward = i_Pays; }
+
     int Amount() const { return m_Amount; }
     int PerCoin() const { return m_PerCoin; }
     int Launches() const { return m_Launches; }
@@ -26,13 +31,13 @@ public:
     void CallBackIfDone();
 
 private:
-
     int m_Amount = 0;
     int m_PerCoin = 0;
     int m_Launches = 0;
     int m_Remaining = 0;
     std::function<void()> m_Callback;
     bool m_CalledBack = false;
+    bool m_PaysPendingReward = false;
 };
 
 }  // namespace CopperleafSDK

@@ -44,7 +44,8 @@ void HUDManagerBase::OnReset() { UpdateCurrentLevelText(); }
 
 void HUDManagerBase::UpdateCurrentLevelText() {
     if (engine::Text* text = m_LevelText.Get()) {
-        text->SetText("Level " + std::to_string(StorageManager::CurrentLevel() + 1));
+        // Widened: the last level a counter can hold is shown, not a wrapped one.
+        text->SetText("Level " + std::to_string(static_cast<long long>(StorageManager::CurrentLevel()) + 1));
     }
 }
 
@@ -66,25 +67,48 @@ void HUDManagerBase::AnimateCoins(int i_CoinAmount, engine::RectTransform* i_Spa
                                   engine::RectTransform* i_Parent) {
     auto flight = std::make_shared<CoinFlight>(i_CoinAmount, m_HUDVars().CoinUIAnimData.AmountCoins, i_Callback);
     m_CoinAnimCallback = std::move(i_Callback);
-    m_FullAmountCoinsToReceive = i_CoinAmount;
-    m_AmountCoinsReceivedPerAnim = flight->PerCoin();
+    Fly(flight, i_SpawnRect, i_TargetRect, i_Parent);
+}
+
+void HUDManagerBase::AnimateReward(int i_CoinAmount, engine::RectTransform* i_SpawnRect,
+                                   std::function<void()> i_Callback) {
+    auto flight = std::make_shared<CoinFlight>(i_CoinAmount, m_HUDVars().CoinUIAnimData.AmountCoins, i_Callback);
+    flight->SetPaysPendingReward(true);
+    m_CoinAnimCallback = std::move(i_Callback);
+    const MoneyUpdater* counter = m_CoinUpdater.Get();
+    Fly(flight, i_SpawnRect, counter ? counter->MoneyTarget() : nullptr, nullptr);
+}
+
+void HUDManagerBase::Fly(const std::shared_ptr<CoinFlight>& i_Flight, engine::RectTransform* i_SpawnRect,
+                         engine::RectTransform* i_TargetRect, engine::RectTransform* i_Parent) {
+    m_FullAmountCoinsToReceive = i_Flight->Amount();
+    m_AmountCoinsReceivedPerAnim = i_Flight->PerCoin();
     // Nothing to fly: the caller must not wait for coins that never come.
-    if (flight->Launches() == 0) {
-        flight->CallBackIfDone();
+    if (i_Flight->Launches() == 0) {
+        i_Flight->CallBackIfDone();
         return;
     }
     engine::Ref<HUDManagerBase> self(this);
     engine::Ref<engine::RectTransform> spawn(i_SpawnRect);
     engine::Ref<engine::RectTransform> target(i_TargetRect);
     engine::Ref<engine::RectTransform> parent(i_Parent);
-    for (int i = 0; i < flight->Launches(); ++i) {
+    for (int i = 0; i < i_Flight->Launches(); ++i) {
         // Staggered on game time, each launch reading the configuration afresh.
         platform::TweenManager::Of(scene()).DelayedCall(
             m_HUDVars().CoinUIAnimData.DelayBetweenCoins * static_cast<float>(i),
-            [self, flight, spawn, target, parent] {
+            [self, flight = i_Flight, spawn, target, parent] {
                 if (HUDManagerBase* hud = self.Get()) hud->Launch(flight, spawn.Get(), target.Get(), parent.Get());
             },
             false);
+    }
+}
+
+void HUDManagerBase::Credit(CoinFlight& i_Flight) {
+    const int credit = i_Flight.Land();
+    if (i_Flight.PaysPendingReward()) {
+        StorageManager::LandPendingReward(credit);
+    } else {
+        StorageManager::AddPlayerMoney(credit);
     }
 }
 
@@ -95,7 +119,7 @@ void HUDManagerBase::Launch(const std::shared_ptr<CoinFlight>& i_Flight, engine:
     CoinLerpAnim* anim = coin ? coin->GetComponent<CoinLerpAnim>() : nullptr;
     if (!anim || !i_Target) {
         // A coin that cannot fly still pays, so the reward is never lost.
-        StorageManager::SetPlayerMoney(StorageManager::PlayerMoney() + i_Flight->Land());
+        Credit(*i_Flight);
         if (coin && pools) pools->Queue(ePoolType::CoinUI, coin);
         i_Flight->CallBackIfDone();
         return;
@@ -117,7 +141,7 @@ void HUDManagerBase::ReceiveCoins(SpriteLerpAnim* i_CoinAnimated) {
     if (found == m_Flights.end()) return;
     const std::shared_ptr<CoinFlight> flight = found->second;
     m_Flights.erase(found);
-    StorageManager::SetPlayerMoney(StorageManager::PlayerMoney() + flight->Land());
+    Credit(*flight);
     if (PoolManager* pools = PoolManager::Instance()) pools->Queue(ePoolType::CoinUI, &i_CoinAnimated->gameObject());
     m_FullAmountCoinsToReceive = flight->Remaining();
     flight->CallBackIfDone();

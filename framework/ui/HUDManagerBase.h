@@ -48,6 +48,9 @@ public:
     // To any target; the coins go under i_Parent, or under the target without one.
     void AnimateCoins(int i_CoinAmount, engine::RectTransform* i_SpawnRect, engine::RectTransform* i_TargetRect,
                       std::function<void()> i_Callback, engine::RectTransform* i_Parent = nullptr);
+    // The won level's reward, which the store keeps as pending until its coins land: each coin
+    // moves its share from the pending reward to the money, so nothing is paid twice or lost.
+    void AnimateReward(int i_CoinAmount, engine::RectTransform* i_SpawnRect, std::function<void()> i_Callback);
     // One coin arrived.
     void ReceiveCoins(SpriteLerpAnim* i_CoinAnimated);
     void UpdateCurrentLevelText();
@@ -63,6 +66,9 @@ protected:
     void OnDisable() override;
 
 private:
+    void Fly(const std::shared_ptr<CoinFlight>& i_Flight, engine::RectTransform* i_SpawnRect,
+             engine::RectTransform* i_TargetRect, engine::RectTransform* i_Parent);
+    static void Credit(CoinFlight& i_Flight);
     void Launch(const std::shared_ptr<CoinFlight>& i_Flight, engine::RectTransform* i_Spawn,
                 engine::RectTransform* i_Target, engine::RectTransform* i_Parent);
 

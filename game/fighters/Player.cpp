@@ -18,6 +18,8 @@
 #include "game/fighters/Character.h"
 #include "game/level/GameManager.h"
 #include "game/level/Level.h"
+#include "game/screens/MenuManager.h"
+#include "game/screens/Screen_InGame.h"
 #include "platform/tween/TransformTweens.h"
 
 #include <cmath>
@@ -43,6 +45,11 @@ void PlayJuice(eJuice i_Juice) {
 
 // Never creates the manager: a player alone in a test world has no game flow.
 GameManager* FlowManager() { return GameManager::IsInstanceNull() ? nullptr : GameManager::Instance(); }
+
+// Never creates the menus: a player alone in a test world has no screens to show things on.
+Screen_InGame* InGameScreen() {
+    return MenuManager::IsInstanceNull() ? nullptr : MenuManager::Instance()->GetInGameScreen();
+}
 
 Level* CurrentLevel() {
     GameManager* manager = FlowManager();
@@ -186,7 +193,12 @@ void Player::Update() {
 }
 
 void Player::RecieveDamage(int i_Damage, float i_PunchCharge, CharacterBase* i_Source, float i_PushBackStrength) {
+    const bool wasCharging = m_IsChargingPunch;
     CharacterBase::RecieveDamage(i_Damage, i_PunchCharge, i_Source, i_PushBackStrength);
+    // A hit that cancelled the charge leaves no lit steps behind while the button stays down.
+    if (wasCharging && !m_IsChargingPunch) {
+        if (Screen_InGame* screen = InGameScreen()) screen->UpdateChargeIndicator(0.0f);
+    }
     if (!IsDead) PlayJuice(eJuice::GotHit);
 }
 
@@ -219,9 +231,24 @@ void Player::CountKill() {
     if (GameManager* manager = FlowManager()) manager->PlayerKillCount = m_KillCount;
 }
 
+void Player::ChargingPunch() {
+    CharacterBase::ChargingPunch();
+    if (Screen_InGame* screen = InGameScreen()) screen->UpdateChargeIndicator(m_PunchCharge);
+}
+
+void Player::EndChargingPunch() {
+    CharacterBase::EndChargingPunch();
+    if (Screen_InGame* screen = InGameScreen()) screen->UpdateChargeIndicator(0.0f);
+}
+
 void Player::ScaleUp() {
+    const float before = TotalScale();
     CharacterBase::ScaleUp();
-    RefreshZoom();
+    const std::string text = GrowthText(before, TotalScale());
+    if (!text.empty()) {
+        if (Screen_InGame* screen = InGameScreen()) screen->PopupText(transform().Position(), text);
+    }
+    RefreshSize();
 }
 
 void Player::PickedUp() {
@@ -232,7 +259,7 @@ void Player::PickedUp() {
 
 void Player::ScaleDown() {
     CharacterBase::ScaleDown();
-    RefreshZoom();
+    RefreshSize();
 }
 
 std::string Player::GrowthText(float i_Before, float i_After) {
@@ -242,6 +269,20 @@ std::string Player::GrowthText(float i_Before, float i_After) {
     std::string text = "+";
     text.append(std::to_string(hundredths));
     return text;
+}
+
+std::string Player::ShrinkText(float i_Before, float i_After) {
+    if (!(i_After < i_Before)) return {};
+    const long long hundredths =
+        engine::math::RoundToLong((static_cast<double>(i_Before) - static_cast<double>(i_After)) * 100.0);
+    std::string text = "-";
+    text.append(std::to_string(hundredths));
+    return text;
+}
+
+void Player::RefreshSize() const {
+    RefreshZoom();
+    if (Screen_InGame* screen = InGameScreen()) screen->UpdateMuscleIndicator(TotalScale());
 }
 
 // Never makes a camera: a world without a rig has nobody to zoom.

@@ -41,9 +41,15 @@ public:
     void Die() override;
     // Back on the level's first spot, fresh, after the player continued a lost level.
     void RevivePlayer() override;
+    // The base charge tick, then the in-game screen shows the charge.
+    void ChargingPunch() override;
+    // The base end of the charge, then the in-game screen's charge steps grey again.
+    void EndChargingPunch() override;
+    // The base growth step, then "+N" over the player, the zoom and the muscle bar.
     void ScaleUp() override;
     // The pick-up sound.
     void PickedUp() override;
+    // The base shrink step, then the zoom and the muscle bar.
     void ScaleDown() override;
 
     // The input manager's events; they act in any game state.
@@ -59,6 +65,8 @@ public:
     // The floating text of a growth from i_Before to i_After: "+" and the growth in hundredths,
     // halves to even; empty when the fighter did not grow.
     static std::string GrowthText(float i_Before, float i_After);
+    // The same for a loss of size: "-" and the loss in hundredths; empty when it did not shrink.
+    static std::string ShrinkText(float i_Before, float i_After);
 
 protected:
     void OnEnable() override;
@@ -72,6 +80,8 @@ private:
     void PunchByInputMode();
     void Steer();
     void RefreshZoom() const;
+    // The zoom and the muscle bar follow the size.
+    void RefreshSize() const;
     static void ShowShopItem(::Character& i_Rig, const CopperleafSDK::Shop::ShopItemData& i_Item);
     int WornIndex(eItemType i_Type, int i_Stored) const;
     void CountKill();

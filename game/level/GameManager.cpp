@@ -4,13 +4,17 @@
 #include "engine/core/Time.h"
 #include "framework/core/GameConfig.h"
 #include "framework/storage/StorageManager.h"
+#include "engine/core/Saturating.h"
 #include "game/level/Level.h"
+#include "game/screens/Screen_LevelCompleted.h"
 
 using CopperleafSDK::GameConfig;
 using CopperleafSDK::StorageManager;
 
 void GameManager::OnCreatedEvent() {
     StorageManager::ResumeFurthestLevel();
+    // The coins of a win that a kill kept from landing.
+    StorageManager::PayPendingReward();
     engine::Time::SetTargetFrameRate(60);
 }
 
@@ -35,7 +39,9 @@ void GameManager::LevelLoaded() {
 
 void GameManager::LevelCompleted() {
     GameManagerBase::LevelCompleted();
-    StorageManager::AdvanceLevel();
+    // The completed screen offers the reward of the advanced counter; it is stored with the win.
+    StorageManager::AdvanceLevel(
+        Screen_LevelCompleted::RewardFor(engine::SaturatingAdd(StorageManager::CurrentLevel(), 1)));
     OnLevelEnded.Raise();
 }
 

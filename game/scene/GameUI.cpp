@@ -193,6 +193,7 @@ void BuildInGame(GameObject& i_Registry) {
     // The floating growth texts, used in turn.
     screen->StartColor = Palette::kGold;
     screen->EndColor = engine::Color(Palette::kGold.x, Palette::kGold.y, Palette::kGold.z, 0.0f);
+    screen->LossColor = Palette::kRed;
     for (int k = 0; k < 4; ++k) {
         RectTransform* popup = UIKit::Rect(root, "Popup" + std::to_string(k + 1), kCentre, Vector2(0.0f), Vector2(300.0f, 100.0f));
         screen->m_PopupTexts.emplace_back(UIKit::Label(*popup, "", 72.0f, engine::TextAnchor::MiddleCenter, Palette::kGold));

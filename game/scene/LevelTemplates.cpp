@@ -43,13 +43,14 @@ GameObject& AddBox(GameObject& i_Root, const std::string& i_Name, const ArenaBox
 void AddDumbell(GameObject& i_Root, Level& i_Level, int i_Index, const engine::Vector3& i_Position) {
     GameObject* dumbell = i_Root.scene().CreateGameObject("Dumbell " + std::to_string(i_Index), &i_Root.transform());
     dumbell->transform().SetLocalPosition(i_Position);
-    // The first child carries the trigger; its tag becomes the colour's name.
+    // The first child carries the trigger; its tag becomes the colour's name. The mesh hangs under
+    // it, so the pick-up that switches the trigger off when it is used up vanishes with it.
     GameObject* pickup = i_Root.scene().CreateGameObject("Pickup", &dumbell->transform());
     pickup->SetLayer(Layers::k_Pickups);
     auto* trigger = pickup->AddComponent<engine::SphereCollider>();
     trigger->SetRadius(0.6f);
     trigger->SetIsTrigger(true);
-    GameObject* view = i_Root.scene().CreateGameObject("View", &dumbell->transform());
+    GameObject* view = i_Root.scene().CreateGameObject("View", &pickup->transform());
     view->transform().SetLocalScale({0.7f, 0.3f, 0.3f});
     view->transform().SetLocalPosition({0.0f, 0.3f, 0.0f});
     auto* renderer = view->AddComponent<engine::MeshRenderer>(engine::Mesh::Primitive(engine::PrimitiveMesh::Capsule));

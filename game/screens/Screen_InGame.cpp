@@ -109,6 +109,24 @@ void Screen_InGame::UpdateChargeIndicator(float i_Charge) {
 }
 
 void Screen_InGame::PopupText(const engine::Vector3& i_Position, const std::string& i_Text) {
+    PopupText(i_Position, i_Text, StartColor, EndColor);
+}
+
+void Screen_InGame::PopupLossText(const engine::Vector3& i_Position, const std::string& i_Text) {
+    PopupText(i_Position, i_Text, LossColor, engine::Color(LossColor.x, LossColor.y, LossColor.z, 0.0f));
+}
+
+// The rise is 7.5% of the screen's height on every screen. Counted in pixels but moved in canvas
+// units, as the anchored position is, it would rise twice as far on a phone of twice the pixel
+// density, so the pixels are turned into the canvas's units.
+float Screen_InGame::PopupRise(const engine::Text& i_Label) {
+    const engine::Canvas* canvas = i_Label.canvas();
+    const float scale = canvas && canvas->ScaleFactor() > 0.0f ? canvas->ScaleFactor() : 1.0f;
+    return 0.075f * static_cast<float>(engine::Screen::Height()) / scale;
+}
+
+void Screen_InGame::PopupText(const engine::Vector3& i_Position, const std::string& i_Text,
+                              const engine::Color& i_Start, const engine::Color& i_End) {
     if (m_PopupTexts.empty()) return;
     engine::RectTransform* area = m_Rect.Get();
     const engine::Camera* camera = engine::Camera::Main();
@@ -122,18 +140,15 @@ void Screen_InGame::PopupText(const engine::Vector3& i_Position, const std::stri
     label->SetText(i_Text);
     rect->SetAnchoredPosition(local);
     label->gameObject().SetActive(true);
-    label->SetColor(StartColor);
-    // The rise is a share of the screen's height, in the canvas's units.
-    const engine::Canvas* canvas = label->canvas();
-    const float scale = canvas && canvas->ScaleFactor() > 0.0f ? canvas->ScaleFactor() : 1.0f;
-    const float rise = 0.075f * static_cast<float>(engine::Screen::Height()) / scale;
+    label->SetColor(i_Start);
+    const float rise = PopupRise(*label);
     platform::TweenManager& tweens = platform::TweenManager::Of(scene());
     platform::Tween up = tweens.To([rect] { return rect->AnchoredPosition(); },
                                    [rect](const engine::Vector2& v) { rect->SetAnchoredPosition(v); },
                                    local + engine::Vector2(0.0f, rise), 0.5f);
     up.SetEase(platform::Ease::OutQuad).SetTarget(*rect);
     platform::Tween fade = tweens.To([label] { return label->GetColor(); },
-                                     [label](const engine::Vector4& c) { label->SetColor(c); }, EndColor, 0.5f);
+                                     [label](const engine::Vector4& c) { label->SetColor(c); }, i_End, 0.5f);
     fade.SetEase(platform::Ease::OutQuad).SetTarget(*label);
     tweens.CreateSequence().Append(up).Append(fade);
 }

@@ -37,14 +37,23 @@ public:
     int m_CurrentIndex = 0;
     engine::Color StartColor{1.0f};
     engine::Color EndColor{1.0f};
+    // A loss of size ("-N") shows in this colour and fades to it made transparent.
+    engine::Color LossColor{0.92f, 0.34f, 0.34f, 1.0f};
     engine::Ref<engine::RectTransform> m_Rect;
 
     // The player's growth, 0..1.
     void UpdateMuscleIndicator(float i_Value);
     // The punch charge, 0..1; each step lit is felt once.
     void UpdateChargeIndicator(float i_Charge);
-    // A floating text rising from a world position.
+    // A floating text rising from a world position, shown in StartColor and fading to EndColor.
     void PopupText(const engine::Vector3& i_Position, const std::string& i_Text);
+    // The same in other colours, from the same labels in turn.
+    void PopupText(const engine::Vector3& i_Position, const std::string& i_Text, const engine::Color& i_Start,
+                   const engine::Color& i_End);
+    // A loss, such as "-12", in LossColor.
+    void PopupLossText(const engine::Vector3& i_Position, const std::string& i_Text);
+    // How far a floating text rises, in the units of the canvas of i_Label.
+    static float PopupRise(const engine::Text& i_Label);
     void ActionButtonDown();
     void ActionButtonUp();
     // The action button's press and release looks alone, for a game pad.

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Saturating.h"
 #include "engine/ui/Button.h"
 #include "framework/ads/AdsManager.h"
 #include "framework/core/GameConfig.h"
@@ -41,7 +42,11 @@ void Screen_LevelCompleted::OnEnable() {
     }
     m_CanClickButtons = true;
     m_RewardPaid = false;
-    m_MoneyToReceive = RewardFor(CopperleafSDK::StorageManager::CurrentLevel());
+    // The win stored its reward as pending; a screen opened only to be looked at has none and
+    // shows the level's reward without paying it.
+    const int pending = CopperleafSDK::StorageManager::PendingReward();
+    m_HasReward = pending > 0;
+    m_MoneyToReceive = m_HasReward ? pending : RewardFor(CopperleafSDK::StorageManager::CurrentLevel());
     if (CopperleafSDK::CoinHolder* coins = m_CoinGroup.Get()) coins->SetMoney(m_MoneyToReceive, false);
     if (CopperleafSDK::ExtendedButton* button = m_DoubleRvButton.Get()) {
         button->OnClick.Add(this, &Screen_LevelCompleted::onDoubleRvClick);
@@ -79,7 +84,12 @@ void Screen_LevelCompleted::onDoubleRvSuccess() {
     // A reward that comes after the plain reward was taken, or after the screen was left, pays nothing.
     if (m_RewardPaid || !gameObject().ActiveInHierarchy()) return;
     m_CanClickButtons = false;
-    m_MoneyToReceive *= 2;
+    if (m_HasReward) {
+        CopperleafSDK::StorageManager::AddPendingReward(m_MoneyToReceive);
+        m_MoneyToReceive = CopperleafSDK::StorageManager::PendingReward();
+    } else {
+        m_MoneyToReceive = engine::SaturatingAdd(m_MoneyToReceive, m_MoneyToReceive);
+    }
     if (CopperleafSDK::CoinHolder* coins = m_CoinGroup.Get()) coins->SetMoney(m_MoneyToReceive, true);
     PayReward();
     if (EnableDebug()) engine::Log::Error("onDoubleRvSuccess");
@@ -108,11 +118,11 @@ void Screen_LevelCompleted::PayReward() {
         if (Screen_LevelCompleted* screen = self.Get()) screen->OnAnimationFinished();
     };
     if (!hud) {
-        CopperleafSDK::StorageManager::SetPlayerMoney(CopperleafSDK::StorageManager::PlayerMoney() + m_MoneyToReceive);
+        CopperleafSDK::StorageManager::PayPendingReward();
         finished();
         return;
     }
-    hud->AnimateCoins(m_MoneyToReceive, coins ? coins->MoneyTarget() : nullptr, finished);
+    hud->AnimateReward(m_MoneyToReceive, coins ? coins->MoneyTarget() : nullptr, finished);
 }
 
 void Screen_LevelCompleted::OnAnimationFinished() {

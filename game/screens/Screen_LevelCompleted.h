@@ -49,4 +49,6 @@ private:
     void PayReward();
 
     bool m_RewardPaid = false;
+    // A won level's reward is pending in the store; without one the coins fly but pay nothing.
+    bool m_HasReward = false;
 };

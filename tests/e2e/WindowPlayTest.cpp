@@ -76,6 +76,19 @@ TEST_F(WindowPlayTest, AScreenshotShowsTheArenaTheFightersAndTheVoid) {
     EXPECT_GT(colours.size(), 40u) << "a lit scene, not a flat fill";
 }
 
+// The completed screen opened to be looked at has no won level behind it: its coins fly, its
+// "no thanks" loads the next level, and the saved money stays as it was, however often.
+TEST_F(WindowPlayTest, LookingAtTheCompletedScreenPaysNothing) {
+    ASSERT_EQ(Run(WithData({"prefs", "set", "PlayerMoney", "40"})).Status, 0);
+    for (int look = 0; look < 2; ++look) {
+        const Result run = Run(WithData({"play", "--open", "Screen_LevelCompleted", "--autopilot", "--size", "270x480",
+                                         "--seconds", "6"}));
+        ASSERT_EQ(run.Status, 0) << run.Err;
+    }
+    EXPECT_EQ(Run(WithData({"prefs", "get", "PlayerMoney"})).Out, "40\n");
+    EXPECT_EQ(Run(WithData({"prefs", "get", "CurrentLevel"})).Out, "0\n");
+}
+
 TEST_F(WindowPlayTest, ARecordedSessionReplaysHeadlessToTheSameLevelsAndSavedData) {
     const fs::path recording = m_Dir / "session.txt";
     const Result played = Run({"--data-dir", (m_Dir / "window").string(), "--set",

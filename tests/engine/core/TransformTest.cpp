@@ -115,7 +115,16 @@ protected:
         return world;
     }
 
+    // The same, multiplied out from the root down in full products, as the saved runs were
+    // played with: the kept pose must carry exactly these numbers, or a seed stops replaying.
+    static glm::mat4 ComposedFromRoot(const engine::Transform& t) {
+        const glm::mat4 local = glm::translate(glm::mat4(1.0f), t.LocalPosition()) *
+                                glm::mat4_cast(t.LocalRotation()) * glm::scale(glm::mat4(1.0f), t.LocalScale());
+        return t.Parent() ? ComposedFromRoot(*t.Parent()) * local : local;
+    }
+
     static void ExpectWorldPoseFromLocals(const engine::Transform& t) {
+        EXPECT_EQ(t.LocalToWorldMatrix(), ComposedFromRoot(t));
         const glm::mat4 world = Composed(t);
         engine::Quaternion rotation = math::Identity();
         Vector3 scale(1.0f);

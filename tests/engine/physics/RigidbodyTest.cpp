@@ -158,6 +158,26 @@ TEST_F(RigidbodyTest, FrozenRotationKeepsAnUprightBodyUprightWhenPushedOffCentre
     EXPECT_EQ(body->AngularVelocity(), Vector3(0.0f));
 }
 
+// A frozen body leaves out the solver's gyroscopic term; freed again, it tumbles as a free body
+// does: spun about an axis that is none of its own, a long box's spin swings round.
+TEST_F(RigidbodyTest, ABodyFreedFromFrozenRotationTumblesAsAFreeOne) {
+    engine::Physics::SetGravity(Vector3(0.0f));
+    const Vector3 spin(4.0f, 3.0f, 1.0f);
+    auto swing = [&](bool frozenFirst) {
+        Rigidbody* body = BoxBody(frozenFirst ? "Freed" : "Free", Vector3(frozenFirst ? 5.0f : -5.0f, 0.0f, 0.0f),
+                                  Vector3(0.5f, 1.0f, 3.0f));
+        body->SetFreezeRotation(frozenFirst);
+        StepPhysics(1);
+        body->SetFreezeRotation(false);
+        body->SetAngularVelocity(spin);
+        StepPhysics(25);
+        return engine::math::Angle(body->AngularVelocity(), spin);
+    };
+    const float free = swing(false);
+    EXPECT_GT(free, 10.0f) << "the spin of a free long box swings round";
+    EXPECT_FLOAT_EQ(swing(true), free);
+}
+
 TEST_F(RigidbodyTest, WritingTheTransformTeleportsTheBodyAndKeepsItsVelocity) {
     engine::Physics::SetGravity(Vector3(0.0f));
     Rigidbody* body = SphereBody("Ball", Vector3(0.0f, 0.0f, 0.0f));

@@ -151,6 +151,39 @@ TEST_F(ParticleEffectTest, SlowMotionSlowsOnlyScaledEffects) {
     EXPECT_FALSE(unscaled->IsPlaying());
 }
 
+// The effect keeps no count of its own: whatever it says follows the clock it reads, between
+// frames, across a stop and across a change of clocks.
+TEST_F(ParticleEffectTest, ItsTimesFollowItsClockAcrossStopsAndClockChanges) {
+    ParticleEffect* effect = MakeEffect(true);
+    runner.Step(6);  // 0.1 s
+    effect->Stop();
+    const float stoppedAt = effect->PlaybackTime();
+    EXPECT_NEAR(stoppedAt, 0.1f, 1e-3f);
+    engine::Time::SetTimeScale(0.5f);
+    runner.Step(12);  // 0.2 s real, 0.1 s of game time
+    EXPECT_EQ(effect->PlaybackTime(), stoppedAt) << "a stopped cycle stands still";
+    EXPECT_NEAR(effect->TimeSinceStop(), 0.1f, 1e-3f);
+    EXPECT_TRUE(effect->IsAlive());
+
+    // Switched to real time, the particles keep the age they had and then age at real pace.
+    effect->SetUseUnscaledTime(true);
+    EXPECT_NEAR(effect->TimeSinceStop(), 0.1f, 1e-3f);
+    runner.Step(6);  // 0.1 s real
+    EXPECT_NEAR(effect->TimeSinceStop(), 0.2f, 1e-3f);
+    runner.Step(6);
+    EXPECT_FALSE(effect->IsAlive()) << "past the quarter second the particles live";
+
+    // A cycle that ran out by itself stopped at its end: the overshoot counts as flight time.
+    ParticleEffect* once = MakeEffect(false);
+    once->SetUseUnscaledTime(true);
+    runner.Step(33);  // 0.55 s
+    EXPECT_FALSE(once->IsPlaying());
+    EXPECT_EQ(once->PlaybackTime(), 0.5f);
+    EXPECT_NEAR(once->TimeSinceStop(), 0.05f, 1e-3f);
+    once->Stop();
+    EXPECT_NEAR(once->TimeSinceStop(), 0.05f, 1e-3f) << "stopping an ended cycle keeps its end";
+}
+
 TEST_F(ParticleEffectTest, InvalidSettingsAreRefusedWithTheirReason) {
     ParticleEffect* effect = MakeEffect(false);
     engine::LogCapture log;

@@ -2,6 +2,7 @@
 
 #include "engine/prefs/PlayerPrefs.h"
 #include "framework/storage/StorageManager.h"
+#include "tests/engine/prefs/FreezingStore.h"
 #include "tests/framework/shop/ShopWorld.h"
 
 #include <gtest/gtest.h>
@@ -123,6 +124,35 @@ TEST_F(ShopManagerTest, BuyingWithExactlyThePriceLeavesNothingOwnsAndEquips) {
     EXPECT_TRUE(shop->Buttons().IsEquipedShown);
     EXPECT_FALSE(shop->Buttons().CoinBuyShown);
     EXPECT_EQ(analytics->Reports, std::vector<std::string>{"Item_Purchased 400"});
+}
+
+// A kill after any write of a purchase: the next run finds the money, the ownership and the
+// equipped outfit all as before, or all as bought; never the money gone alone.
+TEST_F(ShopManagerTest, AKillAfterAnyWriteOfAPurchaseLeavesItWholeOrUndone) {
+    OpenShop(6);
+    for (int n = 0;; ++n) {
+        SCOPED_TRACE("killed after write " + std::to_string(n));
+        engine::test::FreezingStore store;
+        PlayerPrefs::SetStore(&store);
+        StorageManager::SetPlayerMoney(400);
+        shop->ChangeSelection(Catalogued(eItemType::Outfit, 1));
+        const int before = store.Writes();
+        store.FreezeAfter(n);
+        shop->CoinBuyItem();
+        ASSERT_EQ(StorageManager::PlayerMoney(), 0) << "the running game bought it";
+
+        engine::MemoryPreferenceStore next = store.Committed();
+        PlayerPrefs::SetStore(&next);
+        const bool bought = Catalogued(eItemType::Outfit, 1).IsOwned();
+        EXPECT_EQ(StorageManager::PlayerMoney(), bought ? 0 : 400);
+        EXPECT_EQ(StorageManager::SelectedBody(), bought ? 1 : 0);
+        PlayerPrefs::ResetToMemory();
+        if (!store.Frozen()) {
+            EXPECT_TRUE(bought);
+            EXPECT_GE(store.Writes() - before, 3) << "money, ownership and equip";
+            break;
+        }
+    }
 }
 
 TEST_F(ShopManagerTest, BuyingWithTooLittleMoneyChangesNothing) {

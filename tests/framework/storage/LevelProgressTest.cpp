@@ -13,7 +13,8 @@ namespace {
 
 using engine::PlayerPrefs;
 
-// A memory store that notes where its groups begin and end among the writes.
+// A memory store that notes where its outermost groups begin and end among the writes (inner
+// groups commit nothing of their own).
 class RecordingStore final : public engine::PreferenceStore {
 public:
     std::vector<std::string> Steps;
@@ -23,9 +24,11 @@ public:
     bool DeleteKey(std::string_view key) override { return m_Values.DeleteKey(key); }
     bool DeleteAll() override { return m_Values.DeleteAll(); }
     std::vector<std::string> Keys() const override { return m_Values.Keys(); }
-    void BeginGroup() override { Steps.push_back("begin"); }
+    void BeginGroup() override {
+        if (m_Depth++ == 0) Steps.push_back("begin");
+    }
     bool EndGroup() override {
-        Steps.push_back("end");
+        if (--m_Depth == 0) Steps.push_back("end");
         return true;
     }
 
@@ -37,6 +40,7 @@ protected:
 
 private:
     engine::MemoryPreferenceStore m_Values;
+    int m_Depth = 0;
 };
 
 class LevelProgressTest : public testing::Test {
@@ -57,6 +61,13 @@ TEST_F(LevelProgressTest, AWinWritesTheLevelAndTheHighestLevelInOneGroup) {
     EXPECT_EQ(m_Store.Steps, (std::vector<std::string>{"begin", "CurrentLevel", "HighScoreLevel", "end"}));
     EXPECT_EQ(StorageManager::CurrentLevel(), 5);
     EXPECT_EQ(StorageManager::HighScoreLevel(), 5);
+
+    m_Store.Steps.clear();
+    StorageManager::AdvanceLevel(150);
+    EXPECT_EQ(m_Store.Steps,
+              (std::vector<std::string>{"begin", "CurrentLevel", "HighScoreLevel", "PendingReward", "end"}))
+        << "the reward is stored with the win";
+    EXPECT_EQ(StorageManager::PendingReward(), 150);
 }
 
 struct StoredCase {

@@ -318,6 +318,17 @@ TEST(PlayerGrowthText, NamesTheGrowthInHundredthsHalvesToEven) {
     }
 }
 
+TEST(PlayerGrowthText, NamesALossInHundredthsHalvesToEven) {
+    struct Case {
+        float Before, After;
+        const char* Text;
+    };
+    for (const Case& c : {Case{0.6f, 0.35f, "-25"}, Case{0.125f, 0.0f, "-12"}, Case{0.375f, 0.0f, "-38"},
+                          Case{0.0f, 0.0f, ""}, Case{0.25f, 0.5f, ""}}) {
+        EXPECT_EQ(Player::ShrinkText(c.Before, c.After), c.Text) << c.Before << " -> " << c.After;
+    }
+}
+
 
 enum class eHitter { Nobody, Player, Bot, PlayerThenBot };
 
