@@ -1,5 +1,6 @@
 #include "app/BrawlCommand.h"
 
+#include "app/BalanceCommand.h"
 #include "app/CommandLine.h"
 #include "app/Configuration.h"
 #include "app/PlayCommand.h"
@@ -34,6 +35,21 @@ private:
     engine::SqlitePreferenceStore m_Store;
 };
 
+// Balance keeps every run's data under its output folder and never opens the player's own.
+int RunBalanceCommand(const CommandLine& commandLine) {
+    BalanceOptions options;
+    if (std::string problem = ParseBalanceOptions(commandLine.Arguments, options); !problem.empty()) return UsageError(problem);
+    if (commandLine.DataDir) return UsageError("balance keeps each run's data under --out DIR; --data-dir does not apply");
+    if (!options.Merging()) {
+        // The workers would each find a broken configuration; it is told once, before any starts.
+        CommandLine checked = commandLine;
+        if (!options.SweepField.empty()) checked.Settings.push_back(options.SweepField + "=" + options.SweepValues.front());
+        engine::Log::SetConsoleLevel(engine::LogLevel::Warning);
+        if (!LoadConfiguration(checked, std::cerr)) return 2;
+    }
+    return RunBalance(options, commandLine, std::cerr);
+}
+
 }  // namespace
 
 int RunBrawlCommand(int argc, char** argv) {
@@ -50,6 +66,7 @@ int RunBrawlCommand(int argc, char** argv) {
     }
 
     // Check the subcommand's words before touching saved data.
+    if (commandLine.Command == "balance") return RunBalanceCommand(commandLine);
     SimOptions simOptions;
     PlayOptions playOptions;
     if (commandLine.Command == "sim") {
@@ -78,7 +95,7 @@ int RunBrawlCommand(int argc, char** argv) {
     } else if (commandLine.Command == "sim") {
         status = RunSim(simOptions, std::cout);
     } else {
-        status = RunPlay(playOptions, commandLine.Settings, std::cout, std::cerr);
+        status = RunPlay(playOptions, LoadedSettings(), std::cout, std::cerr);
     }
     engine::Log::CloseFile();
     return status;

@@ -5,7 +5,7 @@
 
 namespace brawl {
 namespace {
-constexpr std::array<std::string_view, 3> k_Commands = {"play", "sim", "prefs"};
+constexpr std::array<std::string_view, 4> k_Commands = {"play", "sim", "balance", "prefs"};
 
 bool IsCommand(std::string_view word) {
     for (std::string_view command : k_Commands) {
@@ -34,6 +34,10 @@ std::optional<std::string> ParseCommandLine(const std::vector<std::string>& args
         } else if (word == "--assets") {
             if (auto error = value(text)) return error;
             out.AssetsDir = text;
+        } else if (word == "--overrides") {
+            if (auto error = value(text)) return error;
+            if (text.empty()) return "--overrides takes the file of an overrides object";
+            out.OverrideFiles.emplace_back(text);
         } else if (word == "--set") {
             if (auto error = value(text)) return error;
             if (text.find('=') == std::string::npos || text.find('.') > text.find('=')) {
@@ -71,6 +75,11 @@ commands:
                             --input FILE (or a script of timed input does; a recording of
                             brawl play replays to its end),
                             --json (JSON lines on standard output: one per level, then a summary)
+  balance                   play many levels across seeds and write a report with plots:
+                            --levels N --seeds A-B --out DIR, [--jobs J] (worker processes;
+                            default one per core), [--sweep Group.Field=v1,v2,...] (each value
+                            side by side), [--shard K/M] (only the K-th of M parts of the seeds);
+                            --report DIR... --out DIR merges finished runs into one report
   prefs list                every saved value
   prefs get KEY             one saved value
   prefs set KEY VALUE       change a saved value (whole numbers are stored as integers)
@@ -82,6 +91,8 @@ options:
   --assets DIR              the assets folder (default ./assets)
   --set Group.Field=VALUE   override a configuration value for this run (repeatable),
                             e.g. --set GamePlay.PlayerMouvement.MouvementSpeed=6
+  --overrides FILE          the overrides of a file (repeatable, before the --set ones): a JSON
+                            object of "Group.Field": value, as the tuning overlay saves them
   --help                    this text
   --version                 the version
 )";

@@ -17,6 +17,11 @@ bool LoadConfiguration(const CommandLine& commandLine, std::ostream& err) {
     engine::AssetDatabase::SetRoot(commandLine.AssetsDir.value_or("assets"));
     engine::AssetOverrides::Clear();
     engine::AssetReport::Reset();
+    // A file's entries come first, so the command line's --set win over them.
+    bool filesRead = true;
+    for (const std::filesystem::path& file : commandLine.OverrideFiles) {
+        filesRead = engine::AssetOverrides::AddFile(file.string()) && filesRead;
+    }
     for (const std::string& setting : commandLine.Settings) engine::AssetOverrides::AddArgument(setting);
 
     CopperleafSDK::RegisterConfigAssetLoaders();
@@ -29,13 +34,19 @@ bool LoadConfiguration(const CommandLine& commandLine, std::ostream& err) {
     engine::AssetOverrides::ReportUnmatched();
 
     const int errors = engine::AssetReport::ErrorCount();
-    if (!found || errors > 0) {
+    if (!found || !filesRead || errors > 0) {
         const int shown = errors > 0 ? errors : 1;
         err << "brawl: the configuration from " << engine::AssetDatabase::Root().string() << " did not load ("
             << shown << (shown == 1 ? " error" : " errors") << ", see above)\n";
         return false;
     }
     return true;
+}
+
+std::vector<std::string> LoadedSettings() {
+    std::vector<std::string> settings;
+    for (const engine::AssetOverride& entry : engine::AssetOverrides::All()) settings.push_back(entry.Path + "=" + entry.Value);
+    return settings;
 }
 
 }  // namespace brawl

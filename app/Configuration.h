@@ -3,6 +3,8 @@
 #include "app/CommandLine.h"
 
 #include <ostream>
+#include <string>
+#include <vector>
 
 namespace brawl {
 
@@ -10,5 +12,9 @@ namespace brawl {
 // configuration assets. False when anything in them is broken: each problem was logged, and
 // one closing line on `err` says so.
 bool LoadConfiguration(const CommandLine& commandLine, std::ostream& err);
+
+// The overrides the configuration was loaded with, overrides files' entries first, each as a
+// --set Group.Field=VALUE would give it (what a recording keeps).
+std::vector<std::string> LoadedSettings();
 
 }  // namespace brawl

@@ -1,11 +1,13 @@
 #include "engine/assets/AssetOverrides.h"
 
+#include "engine/assets/AssetDatabase.h"
 #include "engine/assets/AssetReport.h"
 #include "engine/assets/JsonLimits.h"
 #include "engine/assets/JsonReader.h"
 
 #include <algorithm>
 #include <cctype>
+#include <fstream>
 #include <optional>
 #include <variant>
 
@@ -116,8 +118,45 @@ bool AssetOverrides::AddArgument(std::string_view argument) {
     return true;
 }
 
-void AssetOverrides::Add(std::string path, std::string value) {
-    List().push_back({std::move(path), std::move(value), false, false});
+void AssetOverrides::Add(std::string path, std::string value, std::string origin) {
+    List().push_back({std::move(path), std::move(value), std::move(origin), false, false});
+}
+
+std::string AssetOverrides::Label(const AssetOverride& entry) {
+    return entry.Origin.empty() ? "--set " + entry.Path : entry.Origin + ": " + entry.Path;
+}
+
+bool AssetOverrides::AddFile(const std::string& file) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error)) {
+        AssetReport::Error("{}: cannot read the overrides file (it is missing or not a regular file)", file);
+        return false;
+    }
+    std::ifstream in(file, std::ios::binary);
+    std::string text;
+    char buffer[1 << 16];
+    // One byte past the limit is enough for the parser to tell the file is too long.
+    while (in && text.size() <= JsonLimits::kMaxDocumentBytes && in.read(buffer, sizeof buffer).gcount() > 0) {
+        text.append(buffer, static_cast<std::size_t>(in.gcount()));
+    }
+    if (in.bad()) {
+        AssetReport::Error("{}: cannot read the overrides file", file);
+        return false;
+    }
+    const std::optional<Json> json = AssetDatabase::ParseJson(text, file);
+    if (!json) return false;
+    if (!json->is_object()) {
+        AssetReport::Error("{}: expected an object of \"Group.Field\": value, found {}", file, json->type_name());
+        return false;
+    }
+    for (const auto& item : json->items()) {
+        if (!ParsePath(item.key())) {
+            AssetReport::Error("{}: {}: expected a Group.Field path", file, item.key());
+            return false;
+        }
+    }
+    for (const auto& item : json->items()) Add(item.key(), item.value().dump(), file);
+    return true;
 }
 
 void AssetOverrides::Clear() { List().clear(); }
@@ -141,7 +180,7 @@ std::vector<AssetOverrides::Applied> AssetOverrides::ApplyTo(std::string_view as
         const auto steps = ParsePath(entry.Path);
         if (!steps) {
             entry.Reported = true;
-            AssetReport::Error("--set {}: expected Group.Field=VALUE", entry.Path);
+            AssetReport::Error("{}: expected Group.Field=VALUE", Label(entry));
             continue;
         }
         // The asset's own name may lead the path, but only in front of one of its groups.
@@ -155,21 +194,21 @@ std::vector<AssetOverrides::Applied> AssetOverrides::ApplyTo(std::string_view as
         // Taken as text, a value too deep or too long would be an odd message or a huge string.
         if (entry.Value.size() > JsonLimits::kMaxDocumentBytes || JsonLimits::TooDeepAt(entry.Value)) {
             entry.Reported = true;
-            AssetReport::Error("--set {}: the value is nested deeper than {} levels or longer than {} bytes",
-                               entry.Path, JsonLimits::kMaxDepth, JsonLimits::kMaxDocumentBytes);
+            AssetReport::Error("{}: the value is nested deeper than {} levels or longer than {} bytes",
+                               Label(entry), JsonLimits::kMaxDepth, JsonLimits::kMaxDocumentBytes);
             continue;
         }
         std::string reason;
         Json* target = Locate(json, *steps, from, reason);
         if (!target) {
             entry.Reported = true;
-            AssetReport::Error("--set {}: {} in {}", entry.Path, reason, reader.Source());
+            AssetReport::Error("{}: {} in {}", Label(entry), reason, reader.Source());
             continue;
         }
         const Json value = ParseValue(entry.Value);
         MergeInto(*target, value);
         applied.push_back({i, StepsToPath(*steps, from, steps->size())});
-        reader.MarkOverridden(applied.back().Path, value.is_object());
+        reader.MarkOverridden(applied.back().Path, value.is_object(), entry.Origin.empty() ? "--set" : entry.Origin);
     }
     return applied;
 }
@@ -187,7 +226,7 @@ int AssetOverrides::ReportUnmatched() {
         if (entry.Matched || entry.Reported) continue;
         entry.Reported = true;
         ++unmatched;
-        AssetReport::Error("--set {}: matches no field of any loaded asset", entry.Path);
+        AssetReport::Error("{}: matches no field of any loaded asset", Label(entry));
     }
     return unmatched;
 }

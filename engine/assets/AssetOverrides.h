@@ -11,10 +11,11 @@ namespace engine {
 
 class JsonReader;
 
-// One --set Group.Field=VALUE of the command line.
+// One --set Group.Field=VALUE of the command line, or one entry of an overrides file.
 struct AssetOverride {
     std::string Path;
     std::string Value;
+    std::string Origin;     // the overrides file it came from; empty for --set
     bool Matched = false;   // a loaded asset had this field
     bool Reported = false;  // its failure has already been logged
 };
@@ -28,7 +29,13 @@ class AssetOverrides {
 public:
     // "Group.Field=VALUE"; false, with an error line, when the text is not of that form.
     static bool AddArgument(std::string_view argument);
-    static void Add(std::string path, std::string value);
+    static void Add(std::string path, std::string value, std::string origin = {});
+    // An overrides file: one JSON object whose keys are paths as --set takes them and whose
+    // values are their JSON values. False, with an error line naming the file (and the key),
+    // when it cannot be read or is not of that form; nothing of it is added then.
+    static bool AddFile(const std::string& file);
+    // How messages name the override: "--set Group.Field" or "file: Group.Field".
+    static std::string Label(const AssetOverride& entry);
     static void Clear();
     static const std::vector<AssetOverride>& All();
 

@@ -28,9 +28,22 @@ std::string Describe(const Json& value) {
 
 JsonReader::JsonReader(std::string source) : m_Source(std::move(source)) {}
 
-void JsonReader::MarkOverridden(std::string path, bool object) {
+void JsonReader::MarkOverridden(std::string path, bool object, std::string origin) {
     if (object) m_OverriddenObjects.insert(path);
+    m_OverrideOrigins[path] = std::move(origin);
     m_OverriddenPaths.insert(std::move(path));
+}
+
+std::string JsonReader::OriginNote(const std::string& path) const {
+    // The longest overridden path that holds this one set it.
+    const std::string* origin = nullptr;
+    std::size_t longest = 0;
+    for (const auto& [overridden, from] : m_OverrideOrigins) {
+        if (overridden.size() < longest || !IsUnder({overridden}, path)) continue;
+        longest = overridden.size();
+        origin = &from;
+    }
+    return origin ? " (set by " + *origin + ")" : std::string();
 }
 
 std::string JsonReader::Where(const std::string& path) const {
@@ -61,15 +74,14 @@ bool JsonReader::IsUnder(const std::set<std::string>& paths, const std::string& 
 
 void JsonReader::TypeError(const std::string& path, std::string_view expected, const Json& found) {
     ++m_Errors;
-    const char* origin = IsOverridden(path) ? " (set by --set)" : "";
-    AssetReport::Error("{}: expected {}, found {}{}", Where(path), expected, Describe(found), origin);
+    AssetReport::Error("{}: expected {}, found {}{}", Where(path), expected, Describe(found), OriginNote(path));
 }
 
 void JsonReader::UnknownField(const std::string& path) {
     const bool inObject = IsUnder(m_OverriddenObjects, path);
     if (!inObject && IsOverridden(path)) return;
     ++m_Warnings;
-    AssetReport::Warning("{}: unknown field {}{}", m_Source, path, inObject ? " (set by --set)" : "");
+    AssetReport::Warning("{}: unknown field {}{}", m_Source, path, inObject ? OriginNote(path) : std::string());
 }
 
 void JsonReader::WarnUnknownFields(const Frame& frame) {

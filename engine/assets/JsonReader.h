@@ -8,6 +8,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -44,7 +45,8 @@ public:
     // A value put there by a --set override: its messages say so. A plain value is not an unknown
     // field (the override reports that itself); the fields of an object value are checked like
     // authored ones.
-    void MarkOverridden(std::string path, bool object = false);
+    // `origin` names where it came from in messages ("--set", or the overrides file).
+    void MarkOverridden(std::string path, bool object = false, std::string origin = "--set");
     // Whether the JSON had a value at this path and a record field took it.
     bool WasBound(const std::string& path) const { return m_BoundPaths.count(path) > 0; }
 
@@ -71,6 +73,8 @@ private:
     void UnknownField(const std::string& path);
     static bool IsUnder(const std::set<std::string>& paths, const std::string& path);
     bool IsOverridden(const std::string& path) const { return IsUnder(m_OverriddenPaths, path); }
+    // " (set by --set)" for a value an override put there, else empty.
+    std::string OriginNote(const std::string& path) const;
     void WarnUnknownFields(const Frame& frame);
 
     void ReadValue(const Json& json, bool& value, const std::string& path);
@@ -149,6 +153,7 @@ private:
     std::set<std::string> m_BoundPaths;
     std::set<std::string> m_OverriddenPaths;
     std::set<std::string> m_OverriddenObjects;
+    std::map<std::string, std::string> m_OverrideOrigins;
     int m_Errors = 0;
     int m_Warnings = 0;
 };

@@ -89,3 +89,7 @@ void Character::SetMuscleText(const std::string& i_Value) {
 void Character::SetIndicatorColor(const engine::Color& i_Value) {
     if (OnCharacterCanvas* canvas = m_CharacterCanvas.Get()) canvas->UpdateColor(i_Value);
 }
+
+void Character::ShowLabel(bool i_Show) {
+    if (OnCharacterCanvas* canvas = m_CharacterCanvas.Get()) canvas->SetShown(i_Show);
+}

@@ -50,6 +50,8 @@ public:
     void SetMuscleBlendShape(float i_Value);
     void SetMuscleText(const std::string& i_Value);
     void SetIndicatorColor(const engine::Color& i_Value);
+    // A dead fighter's label goes with it; a fresh one shows it again.
+    void ShowLabel(bool i_Show);
 
 protected:
     void OnEnable() override;

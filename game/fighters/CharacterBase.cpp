@@ -96,6 +96,7 @@ void CharacterBase::ResetCharacter() {
     if (::Character* rig = Character.Get()) {
         rig->SetMuscleBlendShape(0.0f);
         rig->KnockedDownFX(false);
+        rig->ShowLabel(true);
     }
     IsDead = false;
     m_IsPunching = false;
@@ -181,6 +182,7 @@ void CharacterBase::Die() {
     if (engine::Rigidbody* body = m_Body.Get()) body->SetIsKinematic(true);
     if (::Character* rig = Character.Get()) {
         if (engine::ParticleEffect* effect = rig->m_DieFx.Get()) effect->Play();
+        rig->ShowLabel(false);
     }
     if (RagdollController* ragdoll = m_Ragdoll.Get()) ragdoll->Ragdoll(true);
 }

@@ -25,6 +25,11 @@ void OnCharacterCanvas::UpdateColor(const engine::Color& i_Color) {
 
 void OnCharacterCanvas::UpdateText(const std::string& i_Text) { m_Text = i_Text; }
 
+void OnCharacterCanvas::SetShown(bool i_Shown) {
+    m_Shown = i_Shown;
+    if (engine::GameObject* label = m_Label.Get(); label && !i_Shown) label->SetActive(false);
+}
+
 void OnCharacterCanvas::LateUpdate() {
     // Only a window shows which way the label faces.
     if (engine::Application::IsHeadless()) return;
@@ -81,9 +86,9 @@ void OnCharacterCanvas::PlaceLabel(const engine::Camera& i_Camera) {
     if (!m_Label) BuildLabel(*SharedCanvas(scene()));
     engine::GameObject* label = m_Label.Get();
     if (!label) return;
-    const bool inFront = i_Camera.WorldToScreenPoint(transform().Position()).z > 0.0f;
-    if (label->ActiveSelf() != inFront) label->SetActive(inFront);
-    if (!inFront) return;
+    const bool shown = m_Shown && i_Camera.WorldToScreenPoint(transform().Position()).z > 0.0f;
+    if (label->ActiveSelf() != shown) label->SetActive(shown);
+    if (!shown) return;
     engine::Canvas* canvas = label->GetComponentInParent<engine::Canvas>();
     label->transform().SetPosition(CopperleafSDK::Utils::WorldToUISpace(canvas, transform().Position()));
     if (engine::Image* circle = m_Circle.Get()) circle->SetColor(m_CircleImage);

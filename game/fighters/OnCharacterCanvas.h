@@ -24,6 +24,9 @@ public:
 
     void UpdateColor(const engine::Color& i_Color);
     void UpdateText(const std::string& i_Text);
+    // A hidden label shows nothing, wherever the camera is, until it is shown again.
+    void SetShown(bool i_Shown);
+    bool Shown() const { return m_Shown; }
 
     const std::string& Text() const { return m_Text; }
     const engine::Color& CircleColor() const { return m_CircleImage; }
@@ -43,6 +46,7 @@ private:
     void PlaceLabel(const engine::Camera& i_Camera);
 
     std::string m_Text;
+    bool m_Shown = true;
     engine::Color m_CircleImage{1.0f, 1.0f, 1.0f, 1.0f};
     engine::Color m_ArrowImage{1.0f, 1.0f, 1.0f, 1.0f};
     engine::Ref<engine::GameObject> m_Label;

@@ -1,3 +1,4 @@
+#include "engine/app/Application.h"
 #include "engine/app/HeadlessRunner.h"
 #include "engine/assets/AssetReport.h"
 #include "engine/core/Component.h"
@@ -15,7 +16,9 @@
 #include "framework/flow/GameManagerBase.h"
 #include "framework/services/PoolManager.h"
 #include "framework/storage/StorageManager.h"
+#include "game/fighters/Character.h"
 #include "game/fighters/CharacterBase.h"
+#include "game/fighters/OnCharacterCanvas.h"
 #include "game/level/CharacterSpot.h"
 #include "game/level/Dumbell.h"
 #include "game/level/GameManager.h"
@@ -303,6 +306,31 @@ TEST_F(LevelPlayTest, AFighterPushedOffTheArenaFallsOntoTheOutZone) {
     EXPECT_LT(fallen.x, -7.0f) << "beyond the edge";
     EXPECT_NEAR(fallen.y, -7.5f, 0.15f) << "resting on the zone";
     EXPECT_NEAR(player.transform().Position().y, 0.0f, 0.05f) << "the player is still on the arena";
+}
+
+// In a window a fallen bot's label goes with it, and the same bot, reused by the next level,
+// wears its label again.
+TEST_F(LevelPlayTest, AFallenFightersLabelGoesWithIt) {
+    engine::Application::SetHeadless(false);
+    ASSERT_NO_FATAL_FAILURE(Play(0));
+    const CharacterBase& player = *level()->Characters[0].Get();
+    CharacterBase& bot = *level()->Characters[1].Get();
+    auto label = [](const CharacterBase& i_Fighter) { return i_Fighter.Character->m_CharacterCanvas->LabelObject(); };
+    m_Runner.RunSeconds(0.5f);
+    ASSERT_NE(label(bot), nullptr);
+    EXPECT_TRUE(label(bot)->ActiveSelf());
+
+    engine::Rigidbody& body = *bot.m_Body.Get();
+    body.AddForce(Vector3(-25.0f, 5.0f, 0.0f) * body.Mass(), engine::ForceMode::Impulse);
+    m_Runner.RunSeconds(3.0f);
+    ASSERT_TRUE(bot.IsDead);
+    EXPECT_FALSE(label(bot)->ActiveSelf()) << "gone with its fighter";
+    EXPECT_TRUE(label(player)->ActiveSelf()) << "the living keep theirs";
+
+    flow().ResetGame();
+    m_Runner.RunSeconds(0.5f);
+    ASSERT_EQ(level()->Characters[1].Get(), &bot) << "the pool hands the same bot out again";
+    EXPECT_TRUE(label(bot)->ActiveSelf());
 }
 
 TEST_F(LevelPlayTest, TwentyResetsReuseThePooledFightersAndBuildOnlyTheLevels) {

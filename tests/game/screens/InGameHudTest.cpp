@@ -6,12 +6,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/flow/eGameState.h"
+#include "framework/input/InputManager.h"
 #include "framework/ui/ExtendedButton.h"
 #include "game/fighters/Player.h"
 #include "game/level/Dumbell.h"
 #include "game/level/Level.h"
 #include "game/screens/Screen_InGame.h"
 #include "game/screens/Screen_Welcome.h"
+#include "platform/joystick/Joystick.h"
 
 #include <string>
 #include <vector>
@@ -150,5 +152,45 @@ TEST_F(InGameHudTest, ALossShowsInItsOwnColourFromTheSameLabels) {
     EXPECT_EQ(engine::Vector3(loss.GetColor()), engine::Vector3(inGame.LossColor)) << "still red while it fades";
     EXPECT_EQ(gain.GetColor(), inGame.EndColor);
 }
+
+struct ThumbCase {
+    const char* Name;
+    engine::Vector2 Press;  // pixels on the 1080x1920 screen, away from the drawn ring
+    engine::Vector2 Move;   // how far the thumb then slides
+};
+
+class FloatingJoystickTest : public InGameHudTest, public testing::WithParamInterface<ThumbCase> {};
+
+// The ring jumps to the press, so the first slide steers exactly the way the thumb went, wherever
+// on the lower half it landed.
+TEST_P(FloatingJoystickTest, TheFirstSlideSteersWhereTheThumbWent) {
+    const ThumbCase& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(Play());
+    platform::Joystick& joystick = *hud().Joystick.Get();
+    ASSERT_GT(glm::distance(c.Press, joystick.RestCenter), joystick.Radius) << "away from the drawn ring";
+    engine::Input& input = engine::Input::Of(scene());
+    input.PressPointer(0, c.Press);
+    m_Runner.Step(1);
+    EXPECT_EQ(joystick.Center(), c.Press) << "the ring is under the thumb";
+    input.MovePointer(0, c.Press + c.Move);
+    m_Runner.Step(1);
+
+    const engine::Vector2 wanted = glm::normalize(c.Move);
+    const engine::Vector2 read = CopperleafSDK::InputManager::Instance()->Drag2D();
+    EXPECT_GT(glm::dot(glm::normalize(read), wanted), 0.9999f) << read.x << ", " << read.y;
+    Seconds(0.5f);
+    const engine::Vector3 facing = player().transform().Forward();
+    EXPECT_GT(glm::dot(glm::normalize(engine::Vector2(facing.x, facing.z)), wanted), 0.999f) << "the player turned that way";
+    input.ReleasePointer(0);
+    m_Runner.Step(1);
+    EXPECT_EQ(joystick.Center(), joystick.RestCenter) << "back at rest once let go";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Thumbs, FloatingJoystickTest,
+    testing::Values(ThumbCase{"UpFromTheLeft", {150.0f, 700.0f}, {0.0f, 120.0f}},
+                    ThumbCase{"LeftFromTheRight", {900.0f, 250.0f}, {-120.0f, 0.0f}},
+                    ThumbCase{"DownRightFromHigh", {300.0f, 900.0f}, {60.0f, -60.0f}}),
+    [](const testing::TestParamInfo<ThumbCase>& info) { return std::string(info.param.Name); });
 
 }  // namespace
