@@ -1,8 +1,8 @@
 #include "engine/animation/Animator.h"
 
 #include "engine/animation/AnimationEventListener.h"
-#include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 
 #include <algorithm>
@@ -178,7 +178,7 @@ void Animator::Update() {
         }
     }
     m_Passed = std::move(passed);
-    if (m_PosesHeadless || !Application::IsHeadless()) WritePose();
+    if (m_PosesHeadless || Screen::Shown()) WritePose();
 }
 
 void Animator::TakeTransition(const AnimatorLayer& layer, AnimatorLayerPlayback& playback) {

@@ -1,6 +1,7 @@
 #include "engine/app/Application.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Screen.h"
 
 #include <spawn.h>
 #include <sys/wait.h>
@@ -16,7 +17,6 @@ struct AppState {
     bool Playing = false;
     bool QuitRequested = false;
     bool Quitting = false;
-    bool Headless = true;
 };
 AppState& S() {
     static AppState state;
@@ -39,15 +39,16 @@ void Application::BeginShutdown() {
 
 void Application::ResetForRun() {
     S() = AppState{};
+    Screen::SetShown(false);
     OnQuitting.Clear();
 }
 
-void Application::SetHeadless(bool headless) { S().Headless = headless; }
-bool Application::IsHeadless() { return S().Headless; }
+void Application::SetHeadless(bool headless) { Screen::SetShown(!headless); }
+bool Application::IsHeadless() { return !Screen::Shown(); }
 
 void Application::OpenURL(const std::string& url) {
     Log::Info("Opening {}", url);
-    if (S().Headless) return;
+    if (IsHeadless()) return;
     std::string program = "xdg-open";
     char* argv[] = {program.data(), const_cast<char*>(url.c_str()), nullptr};
     pid_t pid = 0;

@@ -26,6 +26,7 @@ public:
     // Hands the address to the desktop's opener as one argument, never through a shell.
     // Headless runs only log it.
     static void OpenURL(const std::string& url);
+    // No window shows the game: the screen's own flag (`Screen::Shown`), as the program sees it.
     static void SetHeadless(bool headless);
     static bool IsHeadless();
 };

@@ -7,11 +7,14 @@ namespace {
 int g_Width = Screen::kDefaultWidth;
 int g_Height = Screen::kDefaultHeight;
 float g_Dpi = Screen::kDefaultDpi;
+bool g_Shown = false;
 }  // namespace
 
 int Screen::Width() { return g_Width; }
 int Screen::Height() { return g_Height; }
 float Screen::Dpi() { return g_Dpi; }
+bool Screen::Shown() { return g_Shown; }
+void Screen::SetShown(bool shown) { g_Shown = shown; }
 
 void Screen::SetResolution(int width, int height) {
     if (width <= 0 || height <= 0) {

@@ -18,6 +18,11 @@ public:
     static void SetResolution(int width, int height);
     // A density that is not positive is refused with an error; the old density stays.
     static void SetDpi(float dpi);
+    // Whether a window shows the screen: headless runs draw nothing, so what only serves the
+    // picture (posed bones, sprites) may be skipped. Set by the runners; `Reset` leaves it.
+    static bool Shown();
+    static void SetShown(bool shown);
+
     // Back to the defaults, for tests.
     static void Reset();
 };

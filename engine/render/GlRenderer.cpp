@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
-#include "engine/physics/Debug.h"
+#include "engine/core/Debug.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GlFramebuffer.h"
 #include "engine/render/GlShaderSources.h"

@@ -83,14 +83,59 @@ TEST_F(SourceTree, AnIncludeNextToTheFileCountsWhereItLands) {
                                                    "engine may not include framework, a layer above it"});
 }
 
+// Modules the order does not list yet (a new folder) must still form no cycle.
 TEST_F(SourceTree, ACycleBetweenEngineModulesNamesEveryIncludeInIt) {
+    Write("engine/net/Reader.h", {"#include \"engine/core/Object.h\"", "#include \"engine/store/Mesh.h\""});
+    Write("engine/store/Mesh.h", {"#pragma once"});
+    Write("engine/store/MeshAssets.cpp", {"#include \"engine/net/Reader.h\""});
+    EXPECT_EQ(Problems(), (std::vector<std::string>{
+                              "engine/net/Reader.h:2: includes \"engine/store/Mesh.h\": a cycle between engine "
+                              "modules (net -> store -> net)",
+                              "engine/store/MeshAssets.cpp:1: includes \"engine/net/Reader.h\": a cycle between "
+                              "engine modules (store -> net -> store)",
+                          }));
+}
+
+TEST_F(SourceTree, AnEngineIncludeAgainstTheModuleOrderIsNamedByFileAndLine) {
+    const std::string order = " (core < assets, prefs < physics, audio, input, animation, render < ui < app)";
+    struct Case {
+        const char* File;
+        std::vector<std::string> Lines;
+        std::string Expected;  // empty: keeps to the order
+    };
+    const std::vector<Case> cases = {
+        // Modules on one step know nothing of each other.
+        {"engine/render/Lines.cpp", {"#include \"engine/render/Mesh.h\"", "#include \"engine/physics/Debug.h\""},
+         "engine/render/Lines.cpp:2: includes \"engine/physics/Debug.h\": engine module render may not include "
+         "physics, which is not below it" + order},
+        // Nothing below the runners includes them.
+        {"engine/animation/Animator.cpp", {"#include \"engine/app/Application.h\""},
+         "engine/animation/Animator.cpp:1: includes \"engine/app/Application.h\": engine module animation may not "
+         "include app, which is not below it" + order},
+        {"engine/core/Object.cpp", {"#include \"engine/assets/Json.h\""},
+         "engine/core/Object.cpp:1: includes \"engine/assets/Json.h\": engine module core may not include assets, "
+         "which is not below it" + order},
+        // Down the order is fine, however many steps; and the test of a module is not a module.
+        {"engine/app/Runner.cpp", {"#include \"engine/ui/Canvas.h\"", "#include \"engine/core/Object.h\""}, ""},
+        {"engine/ui/Canvas.cpp", {"#include \"engine/render/Mesh.h\""}, ""},
+        {"tests/engine/render/MeshTest.cpp", {"#include \"engine/physics/World.h\""}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.File);
+        Write(c.File, c.Lines);
+        EXPECT_EQ(Problems(), c.Expected.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.Expected});
+        fs::remove(m_Root / c.File);
+    }
+}
+
+// A cycle among ordered modules is named once per include, by the order.
+TEST_F(SourceTree, ACycleAmongOrderedModulesIsNamedOnlyByTheOrder) {
     Write("engine/assets/Reader.h", {"#include \"engine/core/Object.h\"", "#include \"engine/render/Mesh.h\""});
     Write("engine/render/MeshAssets.cpp", {"#include \"engine/assets/Reader.h\""});
     EXPECT_EQ(Problems(), (std::vector<std::string>{
-                              "engine/assets/Reader.h:2: includes \"engine/render/Mesh.h\": a cycle between engine "
-                              "modules (assets -> render -> assets)",
-                              "engine/render/MeshAssets.cpp:1: includes \"engine/assets/Reader.h\": a cycle between "
-                              "engine modules (render -> assets -> render)",
+                              "engine/assets/Reader.h:2: includes \"engine/render/Mesh.h\": engine module assets may "
+                              "not include render, which is not below it (core < assets, prefs < physics, audio, "
+                              "input, animation, render < ui < app)",
                           }));
 }
 

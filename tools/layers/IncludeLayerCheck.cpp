@@ -46,6 +46,30 @@ std::string LayerOf(const std::string& path) {
     return {};
 }
 
+// The engine's modules from the bottom up: a module includes only modules on a lower step, so
+// modules on one step know nothing of each other (the renderer draws the debug lines from core,
+// not from physics; the animator asks core's screen, not the application, whether it is shown).
+// A module not listed here is held only to forming no cycle.
+const std::vector<std::vector<std::string>> kEngineSteps = {
+    {"core"}, {"assets", "prefs"}, {"physics", "audio", "input", "animation", "render"}, {"ui"}, {"app"}};
+
+int StepOf(const std::string& module) {
+    for (std::size_t step = 0; step < kEngineSteps.size(); ++step) {
+        const std::vector<std::string>& modules = kEngineSteps[step];
+        if (std::find(modules.begin(), modules.end(), module) != modules.end()) return static_cast<int>(step);
+    }
+    return -1;
+}
+
+std::string EngineOrder() {
+    std::string text;
+    for (const std::vector<std::string>& modules : kEngineSteps) {
+        if (!text.empty()) text += " < ";
+        for (std::size_t i = 0; i < modules.size(); ++i) text += (i ? ", " : "") + modules[i];
+    }
+    return text;
+}
+
 // The engine module (engine/<module>/...) a source file of the engine belongs to.
 std::string EngineModuleOf(const std::string& path) {
     const std::vector<std::string> parts = Split(path);
@@ -222,10 +246,16 @@ std::vector<IncludeProblem> CheckIncludeLayers(const fs::path& sourceDir) {
             }
             const std::string from = EngineModuleOf(file);
             const std::string to = EngineModuleOf(include.Target);
-            if (!from.empty() && !to.empty() && from != to) {
-                moduleEdges[from].insert(to);
-                engineIncludes.push_back(include);
+            if (from.empty() || to.empty() || from == to) continue;
+            if (StepOf(from) >= 0 && StepOf(to) >= StepOf(from)) {
+                problems.push_back({file, include.Line,
+                                    "includes \"" + include.Written + "\": engine module " + from +
+                                        " may not include " + to + ", which is not below it (" + EngineOrder() +
+                                        ")"});
+                continue;  // named once, not again as part of a cycle
             }
+            moduleEdges[from].insert(to);
+            engineIncludes.push_back(include);
         }
     }
 

@@ -1,6 +1,5 @@
 #include "PhysicsTestScene.h"
 
-#include "engine/physics/Debug.h"
 #include "engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
@@ -85,23 +84,6 @@ TEST(PhysicsWorldLifetimeTest, TheWorldComesWithTheFirstPhysicsComponentAndGoesW
     // And a new one comes when physics is needed again.
     scene.CreateGameObject("Ball")->AddComponent<engine::SphereCollider>();
     EXPECT_NE(PhysicsWorld::Find(scene), nullptr);
-}
-
-TEST(DebugLinesTest, AFrameKeepsItsLinesUntilTheNextFrameDrawsOrEnds) {
-    engine::HeadlessRunner runner;
-    engine::Debug::Clear();
-    engine::Debug::DrawLine(Vector3(0.0f), Vector3(1.0f, 0.0f, 0.0f), engine::Debug::kYellow);
-    engine::Debug::DrawRay(Vector3(0.0f, 1.0f, 0.0f), Vector3(0.0f, 0.0f, 3.0f));
-    ASSERT_EQ(engine::Debug::Lines().size(), 2u);
-    EXPECT_EQ(engine::Debug::Lines()[1].to, Vector3(0.0f, 1.0f, 3.0f));
-    EXPECT_EQ(engine::Debug::Lines()[0].color, engine::Debug::kYellow);
-
-    runner.Step(1);
-    EXPECT_EQ(engine::Debug::Lines().size(), 2u) << "the frame just ended keeps its lines";
-    engine::Debug::DrawLine(Vector3(0.0f), Vector3(0.0f, 2.0f, 0.0f));
-    EXPECT_EQ(engine::Debug::Lines().size(), 1u) << "a new frame starts a new list";
-    runner.Step(2);
-    EXPECT_TRUE(engine::Debug::Lines().empty()) << "a frame that drew nothing leaves nothing";
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include "FighterWorld.h"
 
 #include "engine/animation/AnimatorController.h"
-#include "engine/physics/Debug.h"
+#include "engine/core/Debug.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/ParticleEffect.h"
 #include "game/fighters/AnimatorEventListner.h"

@@ -1,4 +1,4 @@
-#include "engine/physics/Debug.h"
+#include "engine/core/Debug.h"
 
 #include "engine/core/Time.h"
 
