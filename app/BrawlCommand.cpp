@@ -10,6 +10,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
 #include "platform/DataFolder.h"
+#include "platform/DataFolderLock.h"
 
 #include <iostream>
 #include <memory>
@@ -34,6 +35,12 @@ public:
 private:
     engine::SqlitePreferenceStore m_Store;
 };
+
+bool WritesTheDataFolder(const CommandLine& i_CommandLine) {
+    if (i_CommandLine.Command != "prefs") return true;
+    const std::vector<std::string>& words = i_CommandLine.Arguments;
+    return words.empty() || (words[0] != "list" && words[0] != "get");
+}
 
 // Balance keeps every run's data under its output folder and never opens the player's own.
 int RunBalanceCommand(const CommandLine& commandLine) {
@@ -82,9 +89,19 @@ int RunBrawlCommand(int argc, char** argv) {
 
     platform::DataFolder::Set(platform::DataFolder::Choose(commandLine.DataDir));
     const std::filesystem::path dataFolder = platform::DataFolder::Get();
+    // One run at a time writes to a data folder; the prefs tool may read beside a running game.
+    platform::DataFolderLock lock;
+    std::string lockProblem;
+    if (WritesTheDataFolder(commandLine) &&
+        lock.Acquire(dataFolder, lockProblem) == platform::DataFolderLock::Outcome::InUse) {
+        std::cerr << "brawl: the data folder " << dataFolder.string()
+                  << " is in use by another brawl (a game or a sim); close it first, or give another --data-dir\n";
+        return 2;
+    }
     engine::Log::OpenFile(dataFolder / "logs" / "brawl.log");
     // Standard output carries results; routine lines go to the log file only.
     engine::Log::SetConsoleLevel(engine::LogLevel::Warning);
+    if (!lockProblem.empty()) engine::Log::Info("[DataFolder] Running without the folder's lock ({})", lockProblem);
     OpenStore store(dataFolder);
 
     int status = 0;

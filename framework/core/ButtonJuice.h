@@ -1,5 +1,9 @@
 #pragma once
 
+#include "engine/assets/FieldRange.h"
+
+#include <string_view>
+
 #include "platform/tween/Ease.h"
 
 namespace CopperleafSDK {
@@ -31,6 +35,19 @@ struct ButtonJuice {
         v("Elasticity", Elasticity);
         v("DoVibrateUp", DoVibrateUp);
         v("UpEase", UpEase);
+    }
+
+    // A press waits for its squash and punch; hours of either leave a button stuck.
+    bool OnAfterDeserialize(std::string_view i_Where) const {
+        engine::FieldRange range(i_Where);
+        range.Check("DownDurration", DownDurration, 0.0f, 10.0f);
+        range.Check("ScaleDown", ScaleDown, 0.0f, 10.0f);
+        range.Check("UpShakeDurration", UpShakeDurration, 0.0f, 10.0f);
+        range.Check("UpResetDurration", UpResetDurration, 0.0f, 10.0f);
+        range.Check("Strength", Strength, 0.0f, 100.0f);
+        range.Check("Vibro", Vibro, 0, 100);
+        range.Check("Elasticity", Elasticity, 0.0f, 1.0f);
+        return range.Passed();
     }
 };
 

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "engine/assets/FieldRange.h"
+
+#include <string_view>
+
 #include "engine/core/Math.h"
 #include "framework/core/TweenData.h"
 #include "platform/tween/Ease.h"
@@ -31,6 +35,19 @@ struct CoinLerpAnimData {
         v("FinalSizeDeltaDuration", FinalSizeDeltaDuration);
         v("FinalSizeDeltaEase", FinalSizeDeltaEase);
         v("FinalAnimData", FinalAnimData);
+    }
+
+    bool OnAfterDeserialize(std::string_view i_Where) const {
+        engine::FieldRange range(i_Where);
+        range.Check("InitialSizeDeltaAmount", InitialSizeDeltaAmount, 0.0f, 10000.0f);
+        range.Check("InitialSizeDeltaDuration", InitialSizeDeltaDuration, 0.0f, 10.0f);
+        range.Check("MoveOffset.x", MoveOffset.x, -10000.0f, 10000.0f);
+        range.Check("MoveOffset.y", MoveOffset.y, -10000.0f, 10000.0f);
+        range.Check("MoveOffset.z", MoveOffset.z, -10000.0f, 10000.0f);
+        range.Check("MoveDuration", MoveDuration, 0.0f, 10.0f);
+        range.Check("FinalSizeDeltaAmount", FinalSizeDeltaAmount, 0.0f, 10000.0f);
+        range.Check("FinalSizeDeltaDuration", FinalSizeDeltaDuration, 0.0f, 10.0f);
+        return range.Passed();
     }
 };
 

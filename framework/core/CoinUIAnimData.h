@@ -1,5 +1,9 @@
 #pragma once
 
+#include "engine/assets/FieldRange.h"
+
+#include <string_view>
+
 #include "framework/core/CoinLerpAnimData.h"
 
 namespace CopperleafSDK {
@@ -15,6 +19,14 @@ struct CoinUIAnimData {
         v("AmountCoins", AmountCoins);
         v("DelayBetweenCoins", DelayBetweenCoins);
         v("AnimData", AnimData);
+    }
+
+    // The reward waits for its last coin: launches and flights are kept to seconds.
+    bool OnAfterDeserialize(std::string_view i_Where) const {
+        engine::FieldRange range(i_Where);
+        range.Check("AmountCoins", AmountCoins, 0, 1000);
+        range.Check("DelayBetweenCoins", DelayBetweenCoins, 0.0f, 1.0f);
+        return range.Passed();
     }
 };
 

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "engine/assets/FieldRange.h"
+
+#include <string_view>
+
 #include "framework/core/ButtonJuice.h"
 #include "framework/core/CoinUIAnimData.h"
 
@@ -20,6 +24,15 @@ public:
         v("ShowLevelCompleteDelay", ShowLevelCompleteDelay);
         v("ShowLevelFailedDelay", ShowLevelFailedDelay);
         v("MainButtonJuice", MainButtonJuice);
+    }
+
+    // A delay of hours leaves the game on one screen for good.
+    bool OnAfterDeserialize(std::string_view i_Where) const {
+        engine::FieldRange range(i_Where);
+        range.Check("HideLevelCompleteDelay", HideLevelCompleteDelay, 0.0f, 60.0f);
+        range.Check("ShowLevelCompleteDelay", ShowLevelCompleteDelay, 0.0f, 60.0f);
+        range.Check("ShowLevelFailedDelay", ShowLevelFailedDelay, 0.0f, 60.0f);
+        return range.Passed();
     }
 };
 

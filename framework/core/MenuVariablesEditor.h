@@ -1,5 +1,9 @@
 #pragma once
 
+#include "engine/assets/FieldRange.h"
+
+#include <string_view>
+
 #include "framework/core/MenuVariablesEditorBase.h"
 
 namespace CopperleafSDK {
@@ -12,6 +16,12 @@ public:
     void Visit(V& v) {
         MenuVariablesEditorBase::Visit(v);
         v("TimeToShowNoThanks", TimeToShowNoThanks);
+    }
+
+    bool OnAfterDeserialize(std::string_view i_Where) const {
+        engine::FieldRange range(i_Where);
+        range.Check("TimeToShowNoThanks", TimeToShowNoThanks, 0.0f, 60.0f);
+        return range.Passed();
     }
 };
 

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "engine/assets/FieldRange.h"
+
+#include <string_view>
+
 #include "platform/tween/Ease.h"
 
 namespace CopperleafSDK {
@@ -15,6 +19,13 @@ struct TweenData {
         v("Duration", Duration);
         v("Ease", Ease);
         v("LoopCount", LoopCount);
+    }
+
+    bool OnAfterDeserialize(std::string_view i_Where) const {
+        engine::FieldRange range(i_Where);
+        range.Check("Duration", Duration, 0.0f, 60.0f);
+        range.Check("LoopCount", LoopCount, -1, 1000);
+        return range.Passed();
     }
 };
 

@@ -50,7 +50,8 @@ engine::Routine JuiceManager::SlowMoRoutine() {
     m_SlowMoTime = m_SlowMo.SlowMoDurration;
     while (m_SlowMoTime > 0) {
         const float elapsed = 1.0f - m_SlowMoTime / m_SlowMo.SlowMoDurration;
-        m_DummyMultiplier = std::max(m_SlowMo.SlowMoCurve.Evaluate(elapsed), 0.0f);
+        // Steep tangents between keys in range can still overshoot it.
+        m_DummyMultiplier = std::clamp(m_SlowMo.SlowMoCurve.Evaluate(elapsed), 0.0f, SlowMoData::k_MaxTimeScale);
         engine::Time::SetTimeScale(m_DummyMultiplier);
         engine::Time::SetFixedDeltaTime(m_NormalFixedTimeStep * m_DummyMultiplier);
         co_await engine::EndOfFrame{};

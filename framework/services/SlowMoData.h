@@ -1,6 +1,11 @@
 #pragma once
 
+#include "engine/assets/FieldRange.h"
 #include "engine/core/AnimationCurve.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace CopperleafSDK {
 
@@ -17,6 +22,25 @@ struct SlowMoData {
         v("SlowMoDurration", SlowMoDurration);
         v("SlowMoCurve", SlowMoCurve);
     }
+
+    // The curve is the time scale from the start (0) to the end (1): far above 1 a frame owes
+    // the physics millions of steps; below 0 it means nothing.
+    bool OnAfterDeserialize(std::string_view i_Where) const {
+        engine::FieldRange range(i_Where);
+        range.Check("Delay", Delay, 0.0f, 60.0f);
+        range.Check("SlowMoDurration", SlowMoDurration, 0.0f, 60.0f);
+        const std::vector<engine::Keyframe>& keys = SlowMoCurve.Keys();
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            const std::string key = "SlowMoCurve[" + std::to_string(i) + "].";
+            range.Check(key + "Time", keys[i].Time, -1000.0f, 1000.0f);
+            range.Check(key + "Value", keys[i].Value, 0.0f, k_MaxTimeScale);
+            range.Check(key + "InTangent", keys[i].InTangent, -1000.0f, 1000.0f);
+            range.Check(key + "OutTangent", keys[i].OutTangent, -1000.0f, 1000.0f);
+        }
+        return range.Passed();
+    }
+
+    static constexpr float k_MaxTimeScale = 10.0f;
 };
 
 }  // namespace CopperleafSDK

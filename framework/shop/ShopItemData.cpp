@@ -1,5 +1,6 @@
 #include "framework/shop/ShopItemData.h"
 
+#include "engine/core/Saturating.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "framework/storage/StorageManager.h"
 
@@ -42,7 +43,7 @@ void ShopItemData::SetWatchedAds(int i_Value) const {
 }
 
 void ShopItemData::OnAdWatched() const {
-    SetWatchedAds(WatchedAds() + 1);
+    SetWatchedAds(engine::SaturatingAdd(WatchedAds(), 1));
     if (WatchedAds() < RequiredAds) return;
     SetOwned();
     SelectItem();

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "engine/assets/FieldRange.h"
 #include "engine/core/Math.h"
 #include "framework/shop/eItemRarity.h"
 #include "framework/shop/eItemType.h"
 
 #include <string>
+#include <string_view>
 
 namespace CopperleafSDK::Shop {
 
@@ -66,6 +68,19 @@ public:
         v("RequiredLevel", RequiredLevel);
     }
 
+    // A negative price would pay the buyer, a huge one wrap the money; counts and level locks
+    // stay where the stored counters can reach them.
+    bool OnAfterDeserialize(std::string_view i_Where) const {
+        engine::FieldRange range(i_Where);
+        range.Check("RequiredMoney", RequiredMoney, 0, k_MaxPrice);
+        range.Check("RequiredAds", RequiredAds, 0, k_MaxVideos);
+        range.Check("RequiredLevel", RequiredLevel, 0, k_MaxLevel);
+        return range.Passed();
+    }
+
+    static constexpr int k_MaxPrice = 1'000'000'000;
+    static constexpr int k_MaxVideos = 1'000'000;
+    static constexpr int k_MaxLevel = 1'000'000'000;
     static constexpr const char* k_OwnedKeyPrefix = "IsOwned";
     static constexpr const char* k_WatchedAdsKeyPrefix = "WatchedAds";
 };

@@ -2,6 +2,7 @@
 #include "engine/assets/JsonReader.h"
 #include "engine/core/Log.h"
 #include "framework/core/GameConfig.h"
+#include "framework/services/SlowMoData.h"
 
 #include <gtest/gtest.h>
 
@@ -50,8 +51,63 @@ INSTANTIATE_TEST_SUITE_P(
         RangeCase{"Durations",
                   R"({"GamePlay": {"BotSettings": {"HuntTime": 1e9}, "ScaleSettings": {"TimeToScale": -0.5}}})",
                   {"GamePlay.BotSettings.HuntTime: expected 0 to 3600, found 1000000000",
-                   "GamePlay.ScaleSettings.TimeToScale: expected 0 to 60, found -0.5"}}),
+                   "GamePlay.ScaleSettings.TimeToScale: expected 0 to 60, found -0.5"}},
+        // Delays and timings that would leave the game on one screen for good.
+        RangeCase{"ScreenDelays",
+                  R"({"HUD": {"HideLevelCompleteDelay": 1e9, "ShowLevelFailedDelay": -1,
+                              "MainButtonJuice": {"DownDurration": 1e9, "Elasticity": 5}},
+                      "Menus": {"TimeToShowNoThanks": 86400}})",
+                  {"HUD.MainButtonJuice.DownDurration: expected 0 to 10, found 1000000000",
+                   "HUD.MainButtonJuice.Elasticity: expected 0 to 1, found 5",
+                   "HUD.HideLevelCompleteDelay: expected 0 to 60, found 1000000000",
+                   "HUD.ShowLevelFailedDelay: expected 0 to 60, found -1",
+                   "Menus.TimeToShowNoThanks: expected 0 to 60, found 86400"}},
+        RangeCase{"CoinFly",
+                  R"({"HUD": {"CoinUIAnimData": {"AmountCoins": 2000000000, "DelayBetweenCoins": 30,
+                              "AnimData": {"MoveDuration": 1e9, "FinalAnimData": {"Duration": 1e9}}}}})",
+                  {"HUD.CoinUIAnimData.AnimData.FinalAnimData.Duration: expected 0 to 60, found 1000000000",
+                   "HUD.CoinUIAnimData.AnimData.MoveDuration: expected 0 to 10, found 1000000000",
+                   "HUD.CoinUIAnimData.AmountCoins: expected 0 to 1000, found 2000000000",
+                   "HUD.CoinUIAnimData.DelayBetweenCoins: expected 0 to 1, found 30"}},
+        // A negative price pays the buyer; the lowest int wraps on the way to the money.
+        RangeCase{"Catalogue",
+                  R"({"Shop": {"ShopItemsLists": {"ItemLists": {"keyData": ["Outfit"], "valueData": [{"ItemDataList": [
+                        {"Index": 0},
+                        {"Index": 1, "RequiredMoney": -100000, "RequiredAds": -1},
+                        {"Index": 2, "RequiredMoney": -2147483648, "RequiredAds": 2147483647, "RequiredLevel": -3},
+                        {"Index": 3, "RequiredMoney": 1000000000, "RequiredAds": 1000000, "RequiredLevel": 1000000000}]}]}}}})",
+                  {"Shop.ShopItemsLists.ItemLists.valueData[0].ItemDataList[1].RequiredMoney: expected 0 to 1000000000, found -100000",
+                   "Shop.ShopItemsLists.ItemLists.valueData[0].ItemDataList[1].RequiredAds: expected 0 to 1000000, found -1",
+                   "Shop.ShopItemsLists.ItemLists.valueData[0].ItemDataList[2].RequiredMoney: expected 0 to 1000000000, found -2147483648",
+                   "Shop.ShopItemsLists.ItemLists.valueData[0].ItemDataList[2].RequiredAds: expected 0 to 1000000, found 2147483647",
+                   "Shop.ShopItemsLists.ItemLists.valueData[0].ItemDataList[2].RequiredLevel: expected 0 to 1000000000, found -3"}}),
     [](const testing::TestParamInfo<RangeCase>& info) { return info.param.Name; });
+
+// A juice moment's slow motion, as the scene file holds one.
+struct SlowMoment {
+    SlowMoData SlowMo;
+    template <class V>
+    void Visit(V& v) {
+        v("SlowMoData", SlowMo);
+    }
+};
+
+// A slow motion's curve is the time scale: a value of a billion owes the physics a billion steps a
+// frame, and steep tangents reach such values between keys.
+TEST(SlowMotionRangesTest, CurveValuesAndTangentsOutsideTheirRangesAreErrors) {
+    engine::AssetReport::Reset();
+    engine::LogCapture log;
+    SlowMoment moment;
+    engine::JsonReader reader("Main.json");
+    reader.Read(engine::Json::parse(R"({"SlowMoData": {"SlowMoDurration": 1e9, "SlowMoCurve": [
+        {"Time": 0, "Value": 0.2, "InTangent": 0, "OutTangent": 1},
+        {"Time": 1, "Value": 1e9, "InTangent": -1e6, "OutTangent": 0}]}})"),
+                moment);
+    EXPECT_EQ(log.Texts(engine::LogLevel::Error),
+              (std::vector<std::string>{"Main.json: SlowMoData.SlowMoDurration: expected 0 to 60, found 1000000000",
+                                        "Main.json: SlowMoData.SlowMoCurve[1].Value: expected 0 to 10, found 1000000000",
+                                        "Main.json: SlowMoData.SlowMoCurve[1].InTangent: expected -1000 to 1000, found -1000000"}));
+}
 
 }  // namespace
 }  // namespace CopperleafSDK

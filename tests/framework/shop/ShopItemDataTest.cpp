@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -101,6 +102,15 @@ TEST_F(ShopItemDataTest, EnoughWatchedVideosOwnAndEquipTheItem) {
         EXPECT_EQ(StorageManager::SelectedBody(), 4);
         EXPECT_EQ(item.WatchedAds(), c.VideosToOwn);
     }
+}
+
+TEST_F(ShopItemDataTest, AVideoCountAtTheLimitStaysThereInsteadOfWrapping) {
+    ShopItemData ninja = Item(3, "Ninja", eItemType::Outfit);
+    ninja.RequiredAds = ShopItemData::k_MaxVideos;
+    ninja.SetWatchedAds(INT_MAX);
+    ninja.OnAdWatched();
+    EXPECT_EQ(ninja.WatchedAds(), INT_MAX);
+    EXPECT_TRUE(ninja.IsOwned());
 }
 
 TEST_F(ShopItemDataTest, AnItemUnlocksAtItsLevelNotBefore) {

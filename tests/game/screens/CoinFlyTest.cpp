@@ -11,6 +11,7 @@
 #include "game/screens/Screen_LevelCompleted.h"
 
 #include <algorithm>
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -92,6 +93,9 @@ TEST_F(CoinFlyTest, TheLevelTitleCountsFromOneAndChangesOnlyAtAReset) {
     EXPECT_EQ(hud().m_LevelText->GetText(), "Level 1");
     flow().ResetGame();
     EXPECT_EQ(hud().m_LevelText->GetText(), "Level 5");
+    StorageManager::SetCurrentLevel(INT_MAX);
+    flow().ResetGame();
+    EXPECT_EQ(hud().m_LevelText->GetText(), "Level 2147483648") << "the last counter, not a wrapped one";
 }
 
 }  // namespace
