@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/core/GameConfig.h"
+#include "framework/core/GameSettings.h"
 #include "framework/menus/MenuScreensRefs.h"
 #include "framework/services/SoundManager.h"
 #include "framework/storage/StorageManager.h"
@@ -18,6 +19,7 @@
 #include "framework/ui/MoneyUpdater.h"
 #include "framework/ui/UIScaler.h"
 #include "game/input/Joystick_Highlights.h"
+#include "game/scene/InGameGuides.h"
 #include "game/scene/ShopScreenBuilder.h"
 #include "game/scene/UIKit.h"
 #include "game/screens/Screen_InGame.h"
@@ -28,8 +30,10 @@
 #include "game/screens/Screen_Shop.h"
 #include "game/screens/Screen_Welcome.h"
 #include "game/ui/HapticsToggleButton.h"
+#include "game/ui/HudTopBar.h"
 #include "game/ui/PreferenceToggleButton.h"
 #include "game/ui/TestAdOverlay.h"
+#include "game/ui/TestAdViews.h"
 #include "platform/joystick/Joystick.h"
 #include "platform/joystick/OnScreenJoystick.h"
 
@@ -148,6 +152,7 @@ void BuildInGame(GameObject& i_Registry) {
     screen->m_Rect = root.GetComponent<RectTransform>();
 
     BuildJoystick(*screen);
+    InGameGuides::Build(*screen);
 
     ExtendedButton* action = UIKit::RoundButton(root, "ActionButton", Vector2(1.0f, 0.0f), Vector2(-175.0f, 420.0f),
                                                 270.0f, Palette::kRed, Palette::kRedBand, nullptr);
@@ -224,8 +229,10 @@ void BuildCompleted(GameObject& i_Registry) {
     Backdrop(root);
     Banner(root, "LEVEL\nCOMPLETED!", -420.0f, Palette::kGold);
     screen->m_CoinGroup = RewardDisplay(root);
-    screen->m_DoubleRvButton = UIKit::ChunkyButton(root, "DoubleRv", kBottom, Vector2(0.0f, 620.0f), Vector2(680.0f, 220.0f),
+    ExtendedButton* doubleRv = UIKit::ChunkyButton(root, "DoubleRv", kBottom, Vector2(0.0f, 620.0f), Vector2(680.0f, 220.0f),
                                                    Palette::kPurple, Palette::kPurpleBand, "x2", "Play");
+    UIKit::NoVideoCaption(*doubleRv);
+    screen->m_DoubleRvButton = doubleRv;
     screen->m_NoThanksButton =
         UIKit::TextButton(root, "NoThanks", kBottom, Vector2(0.0f, 400.0f), Vector2(520.0f, 150.0f), "No thanks", 60.0f);
 }
@@ -243,11 +250,13 @@ void BuildRevive(GameObject& i_Registry) {
     auto* screen = AddScreen<Screen_LevelFailedRevive>(i_Registry, "LevelFailedRevive");
     GameObject& root = screen->gameObject();
     Backdrop(root);
-    Banner(root, "KNOCKED\nOUT!", -420.0f, Palette::kRed);
+    screen->m_Title = Banner(root, Screen_LevelFailedRevive::k_KnockedOutTitle, -420.0f, Palette::kRed);
     RectTransform* ask = UIKit::Rect(root, "Question", kCentre, Vector2(0.0f, 160.0f), Vector2(1000.0f, 200.0f));
     UIKit::Label(*ask, "Back in the fight?", 76.0f);
-    screen->m_ReviveButton = UIKit::ChunkyButton(root, "Revive", kBottom, Vector2(0.0f, 620.0f), Vector2(680.0f, 220.0f),
+    ExtendedButton* revive = UIKit::ChunkyButton(root, "Revive", kBottom, Vector2(0.0f, 620.0f), Vector2(680.0f, 220.0f),
                                                  Palette::kPurple, Palette::kPurpleBand, "Revive", "Play");
+    UIKit::NoVideoCaption(*revive);
+    screen->m_ReviveButton = revive;
     screen->m_TapToRestartButton =
         UIKit::TextButton(root, "NoThanks", kBottom, Vector2(0.0f, 400.0f), Vector2(520.0f, 150.0f), "No thanks", 60.0f);
 }
@@ -341,11 +350,59 @@ void BuildShop(GameObject& i_Registry) {
     ShopScreenBuilder::Build(*screen);
 }
 
+// A test ad card in the look the network's test ads have: a white card with a "Test Ad" badge and
+// a line saying what it is. Nothing on it takes a touch.
+void TestAdCard(RectTransform& i_Card, const std::string& i_Line, float i_FontSize) {
+    UIKit::Image(i_Card, engine::Color(0.98f, 0.98f, 0.98f, 1.0f))->SetRaycastTarget(false);
+    RectTransform* badge = UIKit::Rect(i_Card.gameObject(), "Badge", Vector2(0.0f, 1.0f), Vector2(0.0f), Vector2(0.0f));
+    badge->SetPivot(Vector2(0.0f, 1.0f));
+    badge->SetSizeDelta(Vector2(i_FontSize * 4.2f, i_FontSize * 1.5f));
+    UIKit::Image(*badge, engine::Color(0.16f, 0.55f, 0.25f, 1.0f))->SetRaycastTarget(false);
+    engine::Text* badgeText = UIKit::Label(*badge, "Test Ad", i_FontSize * 0.8f);
+    badgeText->SetRaycastTarget(false);
+    badgeText->OutlineWidth = 0.0f;
+    RectTransform* line = UIKit::Stretch(i_Card.gameObject(), "Line");
+    line->SetAnchors(Vector2(0.0f), Vector2(1.0f, i_FontSize < 40.0f ? 1.0f : 0.75f));
+    line->SetSizeDelta(Vector2(-40.0f, 0.0f));
+    engine::Text* text =
+        UIKit::Label(*line, i_Line, i_FontSize, engine::TextAnchor::MiddleCenter, engine::Color(0.2f, 0.2f, 0.25f, 1.0f));
+    text->SetRaycastTarget(false);
+    text->OutlineWidth = 0.0f;  // dark print on the white card
+}
+
+void BuildAdViews(GameObject& i_Root) {
+    auto* views = i_Root.AddComponent<TestAdViews>();
+    if (const CopperleafSDK::GameSettings* settings = CopperleafSDK::GameSettings::Instance()) {
+        views->m_Banner.m_AdUnitId = settings->AdSettings.BannerAdUnitId;
+        views->m_MRec.m_AdUnitId = settings->AdSettings.MRecAdUnitId;
+    }
+    RectTransform* banner = UIKit::Stretch(i_Root, "Banner");
+    banner->gameObject().SetActive(false);
+    views->m_Banner.m_Rect = banner;
+    views->m_Banner.m_Background = UIKit::Image(*banner, engine::Color(0.0f));
+    views->m_Banner.m_Background->SetRaycastTarget(false);
+    RectTransform* bannerCard = UIKit::Rect(banner->gameObject(), "Card", Vector2(0.5f), Vector2(0.0f), TestAdViews::k_BannerSize);
+    views->m_Banner.m_Card = bannerCard;
+    TestAdCard(*bannerCard, "This is a test banner ad.", 34.0f);
+
+    RectTransform* mrec = UIKit::Stretch(i_Root, "MRec");
+    mrec->gameObject().SetActive(false);
+    views->m_MRec.m_Rect = mrec;
+    RectTransform* mrecCard = UIKit::Stretch(mrec->gameObject(), "Card");
+    views->m_MRec.m_Card = mrecCard;
+    TestAdCard(*mrecCard, "This is a test\nmedium rectangle ad.", 52.0f);
+}
+
 }  // namespace
 
 GameUI GameUI::Build(engine::Scene& i_Scene) {
     GameUI ui;
     i_Scene.CreateGameObject("EventSystem")->AddComponent<engine::EventSystem>();
+
+    engine::Canvas* adViews = UIKit::MakeCanvas(i_Scene, "TestAdViews", k_AdViewsOrder);
+    adViews->gameObject().SetActive(false);
+    BuildAdViews(adViews->gameObject());
+    ui.m_Roots[4] = &adViews->gameObject();
 
     engine::Canvas* screens = UIKit::MakeCanvas(i_Scene, "Screens", k_ScreensOrder);
     GameObject& registry = screens->gameObject();
@@ -364,8 +421,10 @@ GameUI GameUI::Build(engine::Scene& i_Scene) {
     hud->gameObject().SetActive(false);
     RectTransform* title = UIKit::Rect(hud->gameObject(), "LevelTitle", kTop, Vector2(-40.0f, -150.0f), Vector2(560.0f, 150.0f));
     ui.LevelText = UIKit::Label(*title, "Level 1", 96.0f);
-    RectTransform* money = UIKit::Rect(hud->gameObject(), "Money", Vector2(1.0f, 1.0f), Vector2(-180.0f, -150.0f),
-                                       Vector2(310.0f, 110.0f));
+    ui.LevelText->WordWrap = false;
+    RectTransform* money = UIKit::Rect(hud->gameObject(), "Money", Vector2(1.0f, 1.0f), Vector2(-HudTopBar::k_Margin, -150.0f),
+                                       Vector2(HudTopBar::k_PillMinWidth, 110.0f));
+    money->SetPivot(Vector2(1.0f, 0.5f));
     UIKit::Panel(*UIKit::Stretch(money->gameObject(), "Plate"), engine::Color(0.0f, 0.0f, 0.0f, 0.3f), 60.0f)
         ->SetRaycastTarget(false);
     RectTransform* coin = UIKit::Rect(money->gameObject(), "Icon", Vector2(0.0f, 0.5f), Vector2(55.0f, 0.0f), Vector2(96.0f));
@@ -376,10 +435,21 @@ GameUI GameUI::Build(engine::Scene& i_Scene) {
     pop->Duration = 0.15f;
     pop->Ease = platform::Ease::OutQuad;
     pop->UpdateFrameIndependant = true;
-    RectTransform* amount = UIKit::Rect(money->gameObject(), "Amount", Vector2(0.0f, 0.5f), Vector2(205.0f, 0.0f), Vector2(200.0f, 110.0f));
-    UIKit::Label(*amount, "0", 72.0f, engine::TextAnchor::MiddleLeft);
+    // Between the coin and the pill's right end, however wide the pill grows.
+    RectTransform* amount = UIKit::Stretch(money->gameObject(), "Amount");
+    amount->SetSizeDelta(Vector2(-(HudTopBar::k_AmountLeft + HudTopBar::k_AmountRight), 0.0f));
+    amount->SetAnchoredPosition(Vector2((HudTopBar::k_AmountLeft - HudTopBar::k_AmountRight) * 0.5f, 0.0f));
+    engine::Text* amountText = UIKit::Label(*amount, "0", 72.0f, engine::TextAnchor::MiddleLeft);
+    amountText->WordWrap = false;
     ui.MoneyCounter = money->gameObject().AddComponent<CopperleafSDK::MoneyUpdater>();
     ui.MoneyCounter->SetRefs();
+    auto* topBar = hud->gameObject().AddComponent<HudTopBar>();
+    topBar->m_Title = title;
+    topBar->m_TitleText = ui.LevelText;
+    topBar->m_Pill = money;
+    topBar->m_Amount = amountText;
+    topBar->TitleFontSize = ui.LevelText->FontSize;
+    topBar->AmountFontSize = amountText->FontSize;
     ui.m_Roots[1] = &hud->gameObject();
 
     engine::Canvas* rate = UIKit::MakeCanvas(i_Scene, "RatePrompt", k_RatePromptOrder);
