@@ -1,5 +1,6 @@
 #include "app/PlaySession.h"
 
+#include "app/AssetWatcher.h"
 #include "app/ScreenOpener.h"
 #include "app/SessionReport.h"
 #include "engine/app/Application.h"
@@ -88,7 +89,7 @@ void PlaySession::Build() {
     m_Runner = std::make_unique<engine::WindowRunner>(*m_Window, renderer, m_Options.Seed);
     engine::Scene& scene = m_Runner->scene();
     if (m_Recorder.IsOpen()) {
-        m_Runner->Devices().SetListener([this](const engine::InputScriptCommand& command) {
+        m_Runner->Devices().SetListener([this](const engine::DeviceEvent& command) {
             m_Recorder.Record(engine::Time::FrameCount(), command);
         });
     }
@@ -107,6 +108,7 @@ void PlaySession::Build() {
         platform::SimulatedAdNetwork::Of(scene)->SetInteractive(true);
     }
     scene.CreateGameObject("Session")->AddComponent<SessionReport>(m_Out, false);
+    if (m_Options.Watch) scene.CreateGameObject("AssetWatcher")->AddComponent<AssetWatcher>();
     if (!m_Options.OpenScreen.empty()) {
         scene.CreateGameObject("Opener")->AddComponent<ScreenOpener>(m_Options.OpenScreen);
     }

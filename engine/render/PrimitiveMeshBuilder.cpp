@@ -190,7 +190,7 @@ Geometry Plane() {
             geometry.Add(Vector3((u - 0.5f) * size, 0.0f, (v - 0.5f) * size), kUp, Vector2(u, v));
         }
     }
-    const auto at = [cells](int row, int column) { return static_cast<std::uint32_t>(row * (cells + 1) + column); };
+    const auto at = [=](int row, int column) { return static_cast<std::uint32_t>(row * (cells + 1) + column); };
     for (int row = 0; row < cells; ++row) {
         for (int column = 0; column < cells; ++column) {
             // a..b along +x, c..d one row further along +z: (a, c, b) faces up.

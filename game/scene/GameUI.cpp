@@ -19,6 +19,7 @@
 #include "framework/ui/MoneyUpdater.h"
 #include "framework/ui/UIScaler.h"
 #include "game/input/Joystick_Highlights.h"
+#include "game/scene/InGameGuides.h"
 #include "game/scene/ShopScreenBuilder.h"
 #include "game/scene/UIKit.h"
 #include "game/screens/Screen_InGame.h"
@@ -150,6 +151,7 @@ void BuildInGame(GameObject& i_Registry) {
     screen->m_Rect = root.GetComponent<RectTransform>();
 
     BuildJoystick(*screen);
+    InGameGuides::Build(*screen);
 
     ExtendedButton* action = UIKit::RoundButton(root, "ActionButton", Vector2(1.0f, 0.0f), Vector2(-175.0f, 420.0f),
                                                 270.0f, Palette::kRed, Palette::kRedBand, nullptr);
@@ -245,7 +247,7 @@ void BuildRevive(GameObject& i_Registry) {
     auto* screen = AddScreen<Screen_LevelFailedRevive>(i_Registry, "LevelFailedRevive");
     GameObject& root = screen->gameObject();
     Backdrop(root);
-    Banner(root, "KNOCKED\nOUT!", -420.0f, Palette::kRed);
+    screen->m_Title = Banner(root, Screen_LevelFailedRevive::k_KnockedOutTitle, -420.0f, Palette::kRed);
     RectTransform* ask = UIKit::Rect(root, "Question", kCentre, Vector2(0.0f, 160.0f), Vector2(1000.0f, 200.0f));
     UIKit::Label(*ask, "Back in the fight?", 76.0f);
     screen->m_ReviveButton = UIKit::ChunkyButton(root, "Revive", kBottom, Vector2(0.0f, 620.0f), Vector2(680.0f, 220.0f),
