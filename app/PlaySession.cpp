@@ -34,11 +34,14 @@ void PrintStats(const engine::FrameTimings& timings, int width, int height, std:
     const auto total = timings.Total();
     const auto simulation = timings.Simulation();
     const auto drawing = timings.Drawing();
-    out << fmt::format("frames drawn: {} at {}x{}\n", timings.Count(), width, height);
+    const auto swap = timings.Swap();
+    out << fmt::format("frames displayed: {} at {}x{}, {:.1f} per second\n", timings.Count(), width, height,
+                       timings.DisplayedPerSecond());
     out << fmt::format("frame time ms: p50 {:.2f}, p95 {:.2f}, p99 {:.2f}\n", total.P50, total.P95, total.P99);
     out << fmt::format("  simulation:  p50 {:.2f}, p95 {:.2f}, p99 {:.2f}\n", simulation.P50, simulation.P95,
                        simulation.P99);
     out << fmt::format("  drawing:     p50 {:.2f}, p95 {:.2f}, p99 {:.2f}\n", drawing.P50, drawing.P95, drawing.P99);
+    out << fmt::format("  swap:        p50 {:.2f}, p95 {:.2f}, p99 {:.2f}\n", swap.P50, swap.P95, swap.P99);
     out << fmt::format("draw calls per frame: {:.1f} on average, {} at most\n", timings.MeanDrawCalls(),
                        timings.MaxDrawCalls());
 }
@@ -86,8 +89,8 @@ void PlaySession::Build() {
     m_Runner = std::make_unique<engine::WindowRunner>(*m_Window, renderer, m_Options.Seed);
     engine::Scene& scene = m_Runner->scene();
     if (m_Recorder.IsOpen()) {
-        m_Runner->Devices().SetListener([this](const engine::DeviceEvent& event) {
-            m_Recorder.Record(engine::Time::FrameCount(), event);
+        m_Runner->Devices().SetListener([this](const engine::DeviceEvent& command) {
+            m_Recorder.Record(engine::Time::FrameCount(), command);
         });
     }
     m_Sound.Start(scene);

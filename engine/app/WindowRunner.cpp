@@ -110,8 +110,15 @@ void WindowRunner::DrawFrame(double simulationMs) {
     if (m_UIBuilder) m_UIBuilder(m_Core.scene(), m_UI);
     m_Renderer.Draw(m_Core.scene(), m_UI.Vertices.empty() ? nullptr : &m_UI, width, height);
     if (m_AfterDraw) m_AfterDraw(m_Core.Frames(), width, height);
-    m_Timings.Add(simulationMs, Milliseconds(start, Clock::now()), m_Renderer.LastFrame().DrawCalls);
+    const auto drawn = Clock::now();
     m_Window.Present();
+    const auto shown = Clock::now();
+    if (!m_TimingsStarted) {
+        m_TimingsStarted = true;
+        m_TimingsStart = start;
+    }
+    m_Timings.Add(simulationMs, Milliseconds(start, drawn), Milliseconds(drawn, shown), m_Renderer.LastFrame().DrawCalls,
+                  Seconds(m_TimingsStart, shown));
 }
 
 bool WindowRunner::Tick() {

@@ -82,6 +82,8 @@ private:
     std::function<void()> m_OnFinish;
     UIDrawList m_UI;
     FrameTimings m_Timings;
+    bool m_TimingsStarted = false;
+    std::chrono::steady_clock::time_point m_TimingsStart;
     bool m_Started = false;
     bool m_Stop = false;
     bool m_Finished = false;
