@@ -260,7 +260,8 @@ TEST_F(GameScreensTest, TheRatePromptOpensOnceTheRewardHasLanded) {
     const engine::GameObject& prompt = *FeedbackManager::Instance()->m_RateUsCanvas.Get();
     flow().LevelCompleted();
     EXPECT_FALSE(prompt.ActiveInHierarchy()) << "not the instant the last bot falls";
-    Seconds(2.1f);
+    const CopperleafSDK::GameConfig& config = *CopperleafSDK::GameConfig::Instance();
+    Seconds(config.HUD.ShowLevelCompleteDelay + config.Menus.TimeToShowNoThanks + 0.1f);
     ASSERT_TRUE(Opened("Screen_LevelCompleted"));
     EXPECT_FALSE(prompt.ActiveInHierarchy()) << "not over the reward";
     Tap(Completed().m_NoThanksButton.Get());
