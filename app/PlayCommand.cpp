@@ -5,6 +5,9 @@
 #include "app/ScreenOpener.h"
 #include "app/SessionReport.h"
 #include "app/WindowSound.h"
+#if BRAWL_TUNING_OVERLAY
+#include "app/tuning/TuningOverlay.h"
+#endif
 #include "engine/app/Application.h"
 #include "engine/app/SdlWindow.h"
 #include "engine/app/WindowRunner.h"
@@ -77,6 +80,8 @@ std::string ParsePlayOptions(const std::vector<std::string>& args, PlayOptions& 
             out.Fullscreen = true;
         } else if (word == "--autopilot") {
             out.Autopilot = true;
+        } else if (word == "--tune") {
+            out.Tune = true;
         } else if (word == "--watch") {
             out.Watch = true;
         } else if (word == "--stats") {
@@ -177,10 +182,19 @@ int RunPlay(const PlayOptions& options, const std::vector<std::string>& settings
         options.ScreenshotFile.empty()
             ? -1
             : std::max(1, static_cast<int>(std::lround(options.ScreenshotAfter / engine::WindowRunner::kFrameTime)));
+#if BRAWL_TUNING_OVERLAY
+    std::unique_ptr<TuningOverlay> tuning = TuningOverlay::Open(window->Handle(), options.Tune, options.TuningFile);
+    if (tuning) runner.SetEventFilter([&tuning](const SDL_Event& i_Event) { return tuning->HandleEvent(i_Event); });
+#else
+    if (options.Tune) err << "brawl play: this build has no tuning overlay (it needs Dear ImGui)\n";
+#endif
     bool shotFailed = false;
     bool shotTaken = false;
     runner.SetFrameCheck([&](int frames) { return lastFrame < 0 || frames < lastFrame; });
     runner.SetAfterDraw([&](int frames, int width, int height) {
+#if BRAWL_TUNING_OVERLAY
+        if (tuning) tuning->Draw();
+#endif
         if (screenshotFrame < 0 || shotTaken || frames < screenshotFrame) return;
         shotTaken = true;
         shotFailed = !engine::WritePng(options.ScreenshotFile, width, height,
