@@ -178,6 +178,8 @@ void ShopManager::RVBuyItem() {
 
 void ShopManager::EquipItem() {
     SelectedItem().SelectItem();
+    // The cells' tick moves to what is now worn.
+    UpdateItemList();
     UpdateButtons();
 }
 
