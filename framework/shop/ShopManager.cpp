@@ -162,6 +162,7 @@ void ShopManager::CoinBuyItem() {
     }
     UpdateItemList();
     UpdateButtons();
+    OnItemPurchased.Raise();
 }
 
 void ShopManager::RVBuyItem() {
@@ -171,7 +172,12 @@ void ShopManager::RVBuyItem() {
     engine::Ref<ShopManager> self(this);
     ads->ShowRewardVideo(
         [self] {
-            if (ShopManager* shop = self.Get()) shop->SelectedItem().OnAdWatched();
+            ShopManager* shop = self.Get();
+            if (!shop) return;
+            const ShopItemData item = shop->SelectedItem();
+            const bool owned = item.IsOwned();
+            item.OnAdWatched();
+            if (!owned && item.IsOwned()) OnItemPurchased.Raise();
         },
         [] {}, k_UnlockPlacement);
 }

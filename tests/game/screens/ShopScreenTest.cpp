@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputSource.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/ParticleEffect.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -82,6 +83,7 @@ protected:
         ShopManager::OnTabChanged.Clear();
         ShopManager::OnSelectionChanged.Clear();
         ShopManager::OnShopClosed.Clear();
+        ShopManager::OnItemPurchased.Clear();
         ConfigAssetFixture::TearDown();
     }
 
@@ -172,6 +174,21 @@ TEST_F(ShopScreenTest, APlayerBuysAFistWithTheirCoinsAndWearsItInTheNextLevel) {
     EXPECT_FALSE(Shop().gameObject().ActiveInHierarchy());
     EXPECT_EQ(Shown(*ThePlayer().Character->m_FistSetter.Get()), 1);
     EXPECT_EQ(Shown(*ThePlayer().Character->m_BodySetter.Get()), 0);
+}
+
+// A purchase gets its moment: confetti over the fighter wearing it, though the game is paused.
+TEST_F(ShopScreenTest, ABuyIsCelebratedOnTheFighterAndALookIsNot) {
+    StorageManager::SetPlayerMoney(250);
+    Start();
+    ASSERT_NO_FATAL_FAILURE(OpenShop());
+    const engine::ParticleEffect& confetti = *ThePlayer().Character->m_CelebrateFx.Get();
+    ASSERT_NO_FATAL_FAILURE(Tap(Tabs()[1]->m_TabButton.Get(), 0.1f));
+    ASSERT_NO_FATAL_FAILURE(Tap(Cell(1).m_Button.Get(), 0.1f));
+    EXPECT_FALSE(confetti.IsAlive()) << "looking at an item is not buying it";
+    ASSERT_NO_FATAL_FAILURE(Tap(Shop().m_CoinBuyButton.Get(), 0.1f));
+    ASSERT_EQ(StorageManager::SelectedFist(), 1);
+    EXPECT_TRUE(confetti.IsPlaying());
+    EXPECT_TRUE(confetti.UseUnscaledTime()) << "it plays on while the shop pauses the game";
 }
 
 // The tick marks what is worn, the cursor has a highlight of its own, and a cell that can still be
