@@ -1,13 +1,19 @@
 #include "engine/animation/AnimatorControllerLibrary.h"
 
+#include "engine/core/EngineContext.h"
+
 #include <map>
 
 namespace engine {
 namespace {
 
+struct LoadedControllers : EngineContext::Part {
+    std::map<std::string, std::shared_ptr<const AnimatorController>, std::less<>> ByPath;
+    void DropAssets() override { ByPath.clear(); }
+};
+
 std::map<std::string, std::shared_ptr<const AnimatorController>, std::less<>>& Loaded() {
-    static std::map<std::string, std::shared_ptr<const AnimatorController>, std::less<>> loaded;
-    return loaded;
+    return EngineContext::Current().Get<LoadedControllers>().ByPath;
 }
 
 }  // namespace

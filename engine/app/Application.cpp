@@ -1,5 +1,6 @@
 #include "engine/app/Application.h"
 
+#include "engine/core/EngineContext.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 
@@ -17,15 +18,13 @@ extern char** environ;
 
 namespace engine {
 namespace {
-struct AppState {
+struct AppState : EngineContext::Part {
     bool Playing = false;
     bool QuitRequested = false;
     bool Quitting = false;
+    Event<> OnQuitting;
 };
-AppState& S() {
-    static AppState state;
-    return state;
-}
+AppState& S() { return EngineContext::Current().Get<AppState>(); }
 }  // namespace
 
 bool Application::IsPlaying() { return S().Playing; }
@@ -38,17 +37,21 @@ bool& Application::QuittingFlag() { return S().Quitting; }
 void Application::BeginShutdown() {
     if (S().Quitting) return;
     S().Quitting = true;
-    OnQuitting.Raise();
+    S().OnQuitting.Raise();
 }
 
 void Application::ResetForRun() {
-    S() = AppState{};
+    AppState& state = S();
+    state.Playing = false;
+    state.QuitRequested = false;
+    state.Quitting = false;
+    state.OnQuitting.Clear();
     Screen::SetShown(false);
-    OnQuitting.Clear();
 }
 
 void Application::SetHeadless(bool headless) { Screen::SetShown(!headless); }
 bool Application::IsHeadless() { return !Screen::Shown(); }
+Event<>& Application::OnQuitting() { return S().OnQuitting; }
 
 void Application::OpenURL(const std::string& url) {
     Log::Info("Opening {}", url);

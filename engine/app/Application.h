@@ -21,7 +21,8 @@ public:
     // The runner's shutdown: marks the application as quitting, then raises OnQuitting.
     static void BeginShutdown();
     static void ResetForRun();
-    static inline Event<> OnQuitting;
+    // Raised once by BeginShutdown.
+    static Event<>& OnQuitting();
 
     // Hands the address to the desktop's opener as one argument, never through a shell.
     // Headless runs only log it.

@@ -3,6 +3,7 @@
 #include "engine/assets/AssetReport.h"
 #include "engine/assets/JsonLimits.h"
 #include "engine/assets/TextPosition.h"
+#include "engine/core/EngineContext.h"
 
 #include <algorithm>
 #include <fstream>
@@ -11,10 +12,11 @@
 namespace engine {
 namespace {
 
-std::filesystem::path& RootPath() {
-    static std::filesystem::path root = "assets";
-    return root;
-}
+struct AssetRoot : EngineContext::Part {
+    std::filesystem::path Path = "assets";
+};
+
+std::filesystem::path& RootPath() { return EngineContext::Current().Get<AssetRoot>().Path; }
 
 }  // namespace
 

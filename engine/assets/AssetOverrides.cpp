@@ -4,6 +4,7 @@
 #include "engine/assets/AssetReport.h"
 #include "engine/assets/JsonLimits.h"
 #include "engine/assets/JsonReader.h"
+#include "engine/core/EngineContext.h"
 
 #include <algorithm>
 #include <cctype>
@@ -14,10 +15,11 @@
 namespace engine {
 namespace {
 
-std::vector<AssetOverride>& List() {
-    static std::vector<AssetOverride> overrides;
-    return overrides;
-}
+struct OverrideList : EngineContext::Part {
+    std::vector<AssetOverride> Overrides;
+};
+
+std::vector<AssetOverride>& List() { return EngineContext::Current().Get<OverrideList>().Overrides; }
 
 // One step of a path: a field name, or an index into a list ("Entries[2]").
 using PathStep = std::variant<std::string, std::size_t>;

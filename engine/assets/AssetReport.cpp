@@ -1,19 +1,17 @@
 #include "engine/assets/AssetReport.h"
 
+#include "engine/core/EngineContext.h"
 #include "engine/core/Log.h"
 
 namespace engine {
 namespace {
 
-struct Counts {
+struct Counts : EngineContext::Part {
     int Errors = 0;
     int Warnings = 0;
 };
 
-Counts& Current() {
-    static Counts counts;
-    return counts;
-}
+Counts& Current() { return EngineContext::Current().Get<Counts>(); }
 
 }  // namespace
 

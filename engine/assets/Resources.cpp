@@ -1,28 +1,33 @@
 #include "engine/assets/Resources.h"
 
+#include "engine/core/EngineContext.h"
+
 namespace engine {
 namespace {
 
-std::uint64_t& CurrentGeneration() {
-    static std::uint64_t generation = 0;
-    return generation;
-}
+struct KeptResources : EngineContext::Part {
+    std::unordered_map<std::type_index, Resources::Entry> Entries;
+    void DropAssets() override { Resources::ClearEntries(Entries); }
+};
 
 }  // namespace
 
 std::unordered_map<std::type_index, Resources::Entry>& Resources::Entries() {
-    static std::unordered_map<std::type_index, Entry> entries;
-    return entries;
+    return EngineContext::Current().Get<KeptResources>().Entries;
 }
 
-void Resources::Clear() {
-    ++CurrentGeneration();
-    for (auto& [type, entry] : Entries()) {
+void Resources::ClearEntries(std::unordered_map<std::type_index, Entry>& entries) {
+    for (auto& [type, entry] : entries) {
         entry.Objects.clear();
         entry.Loaded = false;
     }
 }
 
-std::uint64_t Resources::Generation() { return CurrentGeneration(); }
+void Resources::Clear() {
+    ++EngineContext::Current().Changes.Assets;
+    ClearEntries(Entries());
+}
+
+std::uint64_t Resources::Generation() { return EngineContext::Current().Changes.Assets; }
 
 }  // namespace engine

@@ -21,7 +21,8 @@ public:
     template <class T>
     using Loader = std::function<std::vector<std::unique_ptr<T>>()>;
 
-    // Replaces the loader for T. Loaders stay across Clear.
+    // Replaces the loader for T. Loaders stay across Clear and ReloadAssets, not across
+    // EngineContext::Reset.
     template <class T>
     static void RegisterLoader(Loader<T> loader) {
         Entry& entry = EntryFor(typeid(T));
@@ -33,6 +34,11 @@ public:
             return made;
         };
         entry.Loaded = false;
+    }
+
+    template <class T>
+    static bool HasLoader() {
+        return static_cast<bool>(EntryFor(typeid(T)).Load);
     }
 
     // The assets of type T loaded so far, in the order they came.
@@ -67,16 +73,18 @@ public:
 
     // Destroys every kept asset (for tests); loaders stay and run again on the next LoadAll.
     static void Clear();
-    // Goes up at every Clear, so a cached pointer can tell that its asset is gone.
+    // Goes up at every Clear (and reload or reset of the engine's state), so a cached pointer can
+    // tell that its asset is gone.
     static std::uint64_t Generation();
 
-private:
     struct Entry {
         std::vector<std::shared_ptr<void>> Objects;
         std::function<std::vector<std::shared_ptr<void>>()> Load;
         bool Loaded = false;
     };
+    static void ClearEntries(std::unordered_map<std::type_index, Entry>& entries);
 
+private:
     static std::unordered_map<std::type_index, Entry>& Entries();
     static Entry& EntryFor(std::type_index type) { return Entries()[type]; }
 };

@@ -1,14 +1,18 @@
 #include "engine/audio/AudioClipLibrary.h"
 
+#include "engine/core/EngineContext.h"
+
 #include <map>
 
 namespace engine {
 
 namespace {
-std::map<std::string, AudioClip, std::less<>>& Clips() {
-    static std::map<std::string, AudioClip, std::less<>> clips;
-    return clips;
-}
+// Registered clips, not loaded ones: a reload of assets keeps them.
+struct RegisteredClips : EngineContext::Part {
+    std::map<std::string, AudioClip, std::less<>> ByName;
+};
+
+std::map<std::string, AudioClip, std::less<>>& Clips() { return EngineContext::Current().Get<RegisteredClips>().ByName; }
 }  // namespace
 
 void AudioClipLibrary::Register(const AudioClip& clip) {

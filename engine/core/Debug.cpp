@@ -1,19 +1,17 @@
 #include "engine/core/Debug.h"
 
+#include "engine/core/EngineContext.h"
 #include "engine/core/Time.h"
 
 namespace engine {
 namespace {
 
-struct LineList {
+struct LineList : EngineContext::Part {
     std::vector<Debug::Line> Lines;
     int Frame = -1;  // the frame the lines were drawn in
 };
 
-LineList& L() {
-    static LineList list;
-    return list;
-}
+LineList& L() { return EngineContext::Current().Get<LineList>(); }
 
 }  // namespace
 

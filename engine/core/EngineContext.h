@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -24,10 +25,28 @@ struct PhysicsSettings {
     int MatrixVersion = 0;  // counts changes, so that worlds know when to sort their pairs again
 };
 
-// Everything the engine keeps for the whole process, in one place: the clock, the active scene,
-// the template registry, the physics settings, the instance-id counter and the scratch buffers
-// that spare allocations. Game code reads it through the static facades (`Time`,
-// `Scene::Active`, `Templates`, `Physics`); nothing else holds engine state between frames.
+// Counters that go up at every change of their kind, anywhere; caches keep the value they were
+// filled at and refill when it moved. They only ever go up, across resets too.
+struct ChangeCounters {
+    std::uint64_t Parents = 0;     // a transform's parent or sibling order
+    std::uint64_t World = 0;       // a transform's place, turn or scale
+    std::uint64_t Components = 0;  // a component added, removed, enabled or disabled
+    std::uint64_t Assets = 0;      // the kept assets dropped (Resources::Clear, ReloadAssets, Reset)
+};
+
+// The one source of randomness of a run (behind `Random`).
+struct RandomState {
+    std::uint32_t S[4] = {0x9E3779B9u, 0x243F6A88u, 0xB7E15162u, 0xDEADBEEFu};
+};
+
+// Everything the engine keeps for the whole process, in one place: the clock, the random state,
+// the active scene, the template registry, the physics settings, the instance-id counter, the
+// change counters, the scratch buffers that spare allocations, and the parts the modules above
+// the core keep here (the log, the application's flags, the asset caches, the UI atlas and font,
+// debug lines...). Game code reads it through the static facades (`Time`, `Random`,
+// `Scene::Active`, `Templates`, `Physics`, `MaterialLibrary`...); nothing else holds engine
+// state between frames. What belongs to one scene (its cameras, its physics world) lives in the
+// scene's systems instead.
 class EngineContext {
 public:
     // Inline: the clock is read dozens of times a frame.
@@ -36,19 +55,54 @@ public:
         return context;
     }
 
-    // Back to what a fresh process has: clock at zero, no active scene, no templates, default
-    // gravity with every layer pair colliding, instance ids from 1, empty scratch. The tests
+    // A module's own state, kept here though the core does not know its type: made on first use
+    // (default-constructed), destroyed by Reset. A part that keeps assets loaded from disk drops
+    // them in DropAssets (and keeps what was registered, such as loaders).
+    struct Part {
+        virtual ~Part() = default;
+        virtual void DropAssets() {}
+    };
+    template <class T>
+    T& Get() {
+        const std::size_t slot = SlotOf<T>();
+        if (slot >= m_Parts.size()) m_Parts.resize(slot + 1);
+        std::unique_ptr<Part>& part = m_Parts[slot];
+        if (!part) part = std::make_unique<T>();
+        return static_cast<T&>(*part);
+    }
+
+    // Back to what a fresh process has: clock at zero, the default random state, no active
+    // scene, no templates, default gravity with every layer pair colliding, instance ids from 1,
+    // empty scratch, and every part gone (the log's captures and file, the application's flags,
+    // the asset caches, the atlas and font, the debug lines). Only the change counters keep
+    // going up, so a cache that outlives the reset still sees everything as changed. The tests
     // call it before each test, so no test sees the world the last one left. (A run's
-    // `HeadlessRunner` resets only the clock: the game registers its templates and layers first.)
+    // `RunCore` resets only the clock, the random state and the application: the game
+    // registers its templates, layers and assets first.)
     static void Reset();
+    // Drops every asset loaded from disk (each part's DropAssets), so the next use loads it again;
+    // registrations, the clock and the scenes stay. Objects already holding an asset keep theirs.
+    static void ReloadAssets();
 
     ClockState Clock;
+    RandomState Random;
+    ChangeCounters Changes;
     Scene* ActiveScene = nullptr;
     std::map<std::string, Templates::Factory> TemplateRegistry;
     PhysicsSettings Physics;
     int NextInstanceId = 1;
     // Objects whose active state changes, kept for all calls (see GameObject::SetActive).
     std::vector<GameObject*> ActivationScratch;
+
+private:
+    static std::size_t NextSlot();
+    template <class T>
+    static std::size_t SlotOf() {
+        static const std::size_t slot = NextSlot();
+        return slot;
+    }
+
+    std::vector<std::unique_ptr<Part>> m_Parts;
 };
 
 }  // namespace engine

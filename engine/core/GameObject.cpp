@@ -25,7 +25,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->m_GameObject = this;
     m_Components.push_back(std::move(component));
-    ++s_ComponentChanges;
+    ++EngineContext::Current().Changes.Components;
     m_Scene->Register(*raw);
     if (!m_ActiveInHierarchy) return;
     raw->RunAwake();

@@ -109,7 +109,7 @@ public:
     const std::vector<std::unique_ptr<Component>>& Components() const { return m_Components; }
     // Counts every component added to or taken off any object (marked for destruction included),
     // so that a cached look-up of components knows when to look again.
-    static std::uint64_t ComponentChanges() { return s_ComponentChanges; }
+    static std::uint64_t ComponentChanges() { return EngineContext::Current().Changes.Components; }
 
 protected:
     const char* TypeLabel() const override { return "GameObject"; }
@@ -140,7 +140,6 @@ private:
     bool m_ActiveInHierarchy = false;
     bool m_Suspended = false;  // being built by Instantiate: no hooks until it is complete
     bool m_MarkedForDestroy = false;
-    static inline std::uint64_t s_ComponentChanges = 0;
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/core/Log.h"
 
+#include "engine/core/EngineContext.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <string>
@@ -7,17 +9,14 @@
 namespace engine {
 namespace {
 
-struct LogState {
+struct LogState : EngineContext::Part {
     AppendOnlyFile File;
     LogLevel ConsoleLevel = LogLevel::Info;
     bool ConsoleEnabled = true;
     std::vector<LogCapture*> Captures;
 };
 
-LogState& State() {
-    static LogState state;
-    return state;
-}
+LogState& State() { return EngineContext::Current().Get<LogState>(); }
 
 }  // namespace
 

@@ -1,16 +1,11 @@
 #include "engine/core/Random.h"
 
+#include "engine/core/EngineContext.h"
+
 namespace engine {
 namespace {
 
-struct State {
-    std::uint32_t S[4] = {0x9E3779B9u, 0x243F6A88u, 0xB7E15162u, 0xDEADBEEFu};
-};
-
-State& Current() {
-    static State state;
-    return state;
-}
+RandomState& Current() { return EngineContext::Current().Random; }
 
 std::uint32_t Rotl(std::uint32_t x, int k) { return (x << k) | (x >> (32 - k)); }
 
@@ -24,7 +19,7 @@ std::uint64_t SplitMix(std::uint64_t& x) {
 }  // namespace
 
 void Random::InitState(std::uint64_t seed) {
-    State& state = Current();
+    RandomState& state = Current();
     std::uint64_t x = seed;
     std::uint64_t a = SplitMix(x);
     std::uint64_t b = SplitMix(x);

@@ -83,7 +83,7 @@ void Scene::Destroy(GameObject* object) {
 void Scene::Destroy(Component* component) {
     if (!component || component->m_MarkedForDestroy) return;
     component->m_MarkedForDestroy = true;
-    ++GameObject::s_ComponentChanges;
+    ++EngineContext::Current().Changes.Components;
     m_PendingComponents.push_back(component);
 }
 
@@ -113,14 +113,14 @@ void Scene::DestroyComponentNow(Component& component) {
     list.erase(std::remove_if(list.begin(), list.end(),
                               [&](const std::unique_ptr<Component>& c) { return c.get() == &component; }),
                list.end());
-    ++GameObject::s_ComponentChanges;
+    ++EngineContext::Current().Changes.Components;
 }
 
 void Scene::DestroyNow(GameObject& object) {
     // Children first, so a parent's OnDestroy still sees a whole object above it.
     const std::vector<Transform*> children = object.m_Transform.m_Children;
     for (Transform* child : children) DestroyNow(child->gameObject());
-    ++GameObject::s_ComponentChanges;
+    ++EngineContext::Current().Changes.Components;
     for (auto& component : object.m_Components) {
         component->m_MarkedForDestroy = true;
         component->RunDisable();
@@ -134,7 +134,7 @@ void Scene::DestroyNow(GameObject& object) {
     auto& siblings = object.m_Transform.SiblingList();
     siblings.erase(std::remove(siblings.begin(), siblings.end(), &object.m_Transform), siblings.end());
     object.m_Transform.m_Parent = nullptr;
-    ++Transform::s_ParentChanges;
+    ++EngineContext::Current().Changes.Parents;
     object.m_Transform.MarkMoved();
 }
 

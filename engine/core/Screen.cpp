@@ -1,28 +1,32 @@
 #include "engine/core/Screen.h"
 
+#include "engine/core/EngineContext.h"
 #include "engine/core/Log.h"
 
 namespace engine {
 namespace {
-int g_Width = Screen::kDefaultWidth;
-int g_Height = Screen::kDefaultHeight;
-float g_Dpi = Screen::kDefaultDpi;
-bool g_Shown = false;
+struct ScreenState : EngineContext::Part {
+    int Width = Screen::kDefaultWidth;
+    int Height = Screen::kDefaultHeight;
+    float Dpi = Screen::kDefaultDpi;
+    bool Shown = false;
+};
+ScreenState& S() { return EngineContext::Current().Get<ScreenState>(); }
 }  // namespace
 
-int Screen::Width() { return g_Width; }
-int Screen::Height() { return g_Height; }
-float Screen::Dpi() { return g_Dpi; }
-bool Screen::Shown() { return g_Shown; }
-void Screen::SetShown(bool shown) { g_Shown = shown; }
+int Screen::Width() { return S().Width; }
+int Screen::Height() { return S().Height; }
+float Screen::Dpi() { return S().Dpi; }
+bool Screen::Shown() { return S().Shown; }
+void Screen::SetShown(bool shown) { S().Shown = shown; }
 
 void Screen::SetResolution(int width, int height) {
     if (width <= 0 || height <= 0) {
         Log::Error("Screen size {}x{} is not valid: width and height must be positive", width, height);
         return;
     }
-    g_Width = width;
-    g_Height = height;
+    S().Width = width;
+    S().Height = height;
 }
 
 void Screen::SetDpi(float dpi) {
@@ -30,13 +34,14 @@ void Screen::SetDpi(float dpi) {
         Log::Error("Screen density {} dpi is not valid: it must be positive", dpi);
         return;
     }
-    g_Dpi = dpi;
+    S().Dpi = dpi;
 }
 
 void Screen::Reset() {
-    g_Width = kDefaultWidth;
-    g_Height = kDefaultHeight;
-    g_Dpi = kDefaultDpi;
+    ScreenState& state = S();
+    state.Width = kDefaultWidth;
+    state.Height = kDefaultHeight;
+    state.Dpi = kDefaultDpi;
 }
 
 }  // namespace engine

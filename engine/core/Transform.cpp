@@ -51,7 +51,7 @@ void Transform::MarkMoved() {
     m_WorldStale = true;
     m_InverseStale = true;
     ++m_WorldVersion;
-    ++s_WorldChanges;
+    ++EngineContext::Current().Changes.World;
     for (Transform* child : m_Children) child->MarkMoved();
 }
 
@@ -156,7 +156,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     oldSiblings.erase(std::remove(oldSiblings.begin(), oldSiblings.end(), this), oldSiblings.end());
     m_Parent = parent;
     SiblingList().push_back(this);
-    ++s_ParentChanges;
+    ++EngineContext::Current().Changes.Parents;
     MarkMoved();
 
     if (worldPositionStays) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/EngineContext.h"
 #include "engine/core/Math.h"
 
 #include <cstdint>
@@ -82,10 +83,10 @@ public:
     }
     // Counts every change of any transform's parent, so that what depends on the objects above
     // another (which body a collider rides with) knows when to look again.
-    static std::uint64_t ParentChanges() { return s_ParentChanges; }
+    static std::uint64_t ParentChanges() { return EngineContext::Current().Changes.Parents; }
     // Counts world poses that went out of date, in every scene. A transform's pose is brought up to
     // date when read, so while the count stays, nothing read since has moved.
-    static std::uint64_t WorldChanges() { return s_WorldChanges; }
+    static std::uint64_t WorldChanges() { return EngineContext::Current().Changes.World; }
 
 private:
     friend class GameObject;
@@ -114,8 +115,6 @@ private:
     mutable Quaternion m_WorldRotation{1.0f, 0.0f, 0.0f, 0.0f};
     mutable Vector3 m_WorldScale{1.0f};
     std::uint64_t m_WorldVersion = 0;
-    static inline std::uint64_t s_ParentChanges = 0;
-    static inline std::uint64_t s_WorldChanges = 0;
     mutable bool m_WorldStale = true;
     mutable bool m_InverseStale = true;
 };

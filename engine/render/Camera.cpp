@@ -4,7 +4,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
+#include "engine/core/Scene.h"
 #include "engine/render/CameraPose.h"
+#include "engine/render/SceneCameras.h"
 
 #include <glm/ext/matrix_transform.hpp>
 
@@ -15,38 +17,28 @@
 namespace engine {
 namespace {
 
-// Enabled cameras, oldest first.
-std::vector<Camera*>& EnabledCameras() {
-    static std::vector<Camera*> cameras;
-    return cameras;
-}
-
-void Forget(Camera* camera) {
-    auto& cameras = EnabledCameras();
-    cameras.erase(std::remove(cameras.begin(), cameras.end(), camera), cameras.end());
+void Forget(Camera& camera) {
+    // Found, not made: a camera going away never adds a system to its scene.
+    if (SceneCameras* cameras = SceneCameras::Find(camera.scene())) cameras->Remove(&camera);
 }
 
 }  // namespace
 
-Camera::~Camera() { Forget(this); }
+Camera::~Camera() { Forget(*this); }
 
 Camera* Camera::Main() {
-    const auto& cameras = EnabledCameras();
-    for (Camera* camera : cameras) {
-        if (camera->gameObject().CompareTag(kMainCameraTag)) return camera;
-    }
-    return cameras.empty() ? nullptr : cameras.front();
+    const Scene* scene = Scene::Active();
+    return scene ? Main(*scene) : nullptr;
 }
 
-void Camera::OnEnable() {
-    auto& cameras = EnabledCameras();
-    const auto place = std::find_if(cameras.begin(), cameras.end(), [this](const Camera* other) {
-        return other->GetInstanceID() > GetInstanceID();
-    });
-    cameras.insert(place, this);
+Camera* Camera::Main(const Scene& scene) {
+    const SceneCameras* cameras = SceneCameras::Find(scene);
+    return cameras ? cameras->Main() : nullptr;
 }
 
-void Camera::OnDisable() { Forget(this); }
+void Camera::OnEnable() { SceneCameras::Of(scene()).Add(this); }
+
+void Camera::OnDisable() { Forget(*this); }
 
 void Camera::SetFieldOfView(float degrees) {
     if (!(degrees > 0.0f && degrees < 180.0f)) {

@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class Scene;
+
 // Looks along its object's forward (+z), y up, x right, and fills the whole screen (Screen).
 // Screen points are pixels from the bottom-left corner; their z is the distance in front of the
 // camera along its forward.
@@ -18,8 +20,10 @@ public:
     Camera() = default;
     ~Camera() override;
 
-    // The first enabled camera tagged "MainCamera", else the first enabled camera; none when no
-    // camera is enabled. First means first created.
+    // The first enabled camera of the scene tagged "MainCamera", else its first enabled camera;
+    // none when no camera of it is enabled. First means first created.
+    static Camera* Main(const Scene& scene);
+    // The same in the active scene.
     static Camera* Main();
 
     // Vertical, in degrees.

@@ -161,7 +161,7 @@ GlRenderer::~GlRenderer() {
 void GlRenderer::Draw(const Scene& scene, const UIDrawList* ui, int width, int height) {
     m_Stats = {};
     if (!m_Ready || width <= 0 || height <= 0) return;
-    const Camera* camera = Camera::Main();
+    const Camera* camera = Camera::Main(scene);
     CameraPose pose = camera ? CameraPose::From(*camera) : CameraPose{};
     m_Queue.Collect(scene);
     DrawWorld(m_Queue, pose, width, height, m_ShowDebugLines);

@@ -1,5 +1,7 @@
 #include "engine/render/Material.h"
 
+#include "engine/core/EngineContext.h"
+
 #include <unordered_map>
 #include <utility>
 
@@ -81,9 +83,13 @@ void Material::SetTextureScale(std::string_view property, const Vector2& scale) 
 
 namespace {
 
+struct MaterialLibraryState : EngineContext::Part {
+    std::unordered_map<std::string, std::shared_ptr<Material>> Materials;
+    void DropAssets() override { Materials.clear(); }
+};
+
 std::unordered_map<std::string, std::shared_ptr<Material>>& Library() {
-    static std::unordered_map<std::string, std::shared_ptr<Material>> library;
-    return library;
+    return EngineContext::Current().Get<MaterialLibraryState>().Materials;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "engine/ui/Font.h"
 
+#include "engine/core/EngineContext.h"
 #include "engine/core/Log.h"
 #include "engine/ui/UIAtlas.h"
 
@@ -51,18 +52,24 @@ std::string FindDefaultFont() {
 
 }  // namespace
 
+namespace {
+struct DefaultFont : EngineContext::Part {
+    std::unique_ptr<Font> Face;
+};
+}  // namespace
+
 Font& Font::Default() {
-    static Font* font = [] {
-        auto* made = new Font();
+    std::unique_ptr<Font>& font = EngineContext::Current().Get<DefaultFont>().Face;
+    if (!font) {
+        font.reset(new Font());
         const std::string path = FindDefaultFont();
         if (path.empty()) {
             Log::Error("Font: DejaVu Sans Bold ({}) not found; install fonts-dejavu-core. Text is laid out but not drawn",
                        kDefaultFontFile);
         } else {
-            made->Load(path, UIAtlas::Main());
+            font->Load(path, UIAtlas::Main());
         }
-        return made;
-    }();
+    }
     return *font;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/ui/UIAtlas.h"
 
+#include "engine/core/EngineContext.h"
 #include "engine/core/Log.h"
 #include "engine/ui/ProceduralSprites.h"
 
@@ -25,13 +26,19 @@ UIAtlas::UIAtlas() {
     m_White = white;
 }
 
+namespace {
+struct MainAtlas : EngineContext::Part {
+    std::unique_ptr<UIAtlas> Atlas;
+};
+}  // namespace
+
 UIAtlas& UIAtlas::Main() {
-    static UIAtlas* atlas = [] {
-        auto* made = new UIAtlas();
-        ProceduralSprites::Draw(*made);
-        made->MarkChanged();
-        return made;
-    }();
+    std::unique_ptr<UIAtlas>& atlas = EngineContext::Current().Get<MainAtlas>().Atlas;
+    if (!atlas) {
+        atlas.reset(new UIAtlas());
+        ProceduralSprites::Draw(*atlas);
+        atlas->MarkChanged();
+    }
     return *atlas;
 }
 

@@ -18,10 +18,6 @@ class Singleton : public SingletonBase<Singleton<T>>, public ISingelton {
 public:
     static inline engine::Ref<T> s_Instance;
     bool DontDestroyLoad = false;
-    // Shared by every manager type and set by the application while it shuts down, so that
-    // teardown code reading a manager that is already gone gets nothing instead of a new one.
-    static inline bool& applicationIsQuitting = engine::Application::QuittingFlag();
-
     static T* Instance() {
         if (T* registered = s_Instance.Get()) return registered;
         engine::Scene* scene = engine::Scene::Active();
@@ -33,7 +29,9 @@ public:
             }
             return found;
         }
-        if (applicationIsQuitting && engine::Application::IsPlaying()) {
+        // While the application shuts down, teardown code reading a manager that is already
+        // gone gets nothing instead of a new one.
+        if (engine::Application::IsQuitting() && engine::Application::IsPlaying()) {
             engine::Log::Warning("[Singleton] IsQuitting Instance '{}' is null, returning.", engine::FullTypeName<T>());
             return nullptr;
         }

@@ -78,11 +78,11 @@ int StorageManagerBase::PayPendingReward() {
     return paid;
 }
 
-void StorageManagerBase::OnEnable() { engine::Application::OnQuitting.Add(this, &StorageManagerBase::OnQuitting); }
+void StorageManagerBase::OnEnable() { engine::Application::OnQuitting().Add(this, &StorageManagerBase::OnQuitting); }
 
 void StorageManagerBase::OnDisable() {
     Singleton::OnDisable();
-    engine::Application::OnQuitting.Remove(this, &StorageManagerBase::OnQuitting);
+    engine::Application::OnQuitting().Remove(this, &StorageManagerBase::OnQuitting);
 }
 
 void StorageManagerBase::OnQuitting() { PayPendingReward(); }

@@ -8,7 +8,7 @@
 namespace CopperleafSDK {
 
 void LookToCamera::Update() {
-    const engine::Camera* camera = engine::Camera::Main();
+    const engine::Camera* camera = engine::Camera::Main(scene());
     if (!camera) return;
     const engine::Vector3 away = transform().Position() - camera->transform().Position();
     if (glm::dot(away, away) < 1e-12f) return;

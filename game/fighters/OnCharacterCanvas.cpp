@@ -37,7 +37,7 @@ void OnCharacterCanvas::LateUpdate() {
     // Only a window shows which way the label faces.
     if (engine::Application::IsHeadless()) return;
     // The main camera stands in for the game camera's rig until that rig exists.
-    const engine::Camera* camera = engine::Camera::Main();
+    const engine::Camera* camera = engine::Camera::Main(scene());
     if (!camera) return;
     const engine::Vector3 away = transform().Position() - camera->transform().Position();
     if (engine::math::SqrMagnitude(away) < 1e-10f) return;

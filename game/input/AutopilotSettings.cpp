@@ -24,11 +24,7 @@ std::vector<std::unique_ptr<AutopilotSettings>> LoadFromAssets() {
 }  // namespace
 
 const AutopilotSettings& AutopilotSettings::Asset() {
-    static const bool registered = [] {
-        engine::Resources::RegisterLoader<AutopilotSettings>(&LoadFromAssets);
-        return true;
-    }();
-    (void)registered;
+    if (!engine::Resources::HasLoader<AutopilotSettings>()) engine::Resources::RegisterLoader<AutopilotSettings>(&LoadFromAssets);
     const std::vector<AutopilotSettings*> assets = engine::Resources::LoadAll<AutopilotSettings>();
     if (!assets.empty()) return *assets.front();
     static const AutopilotSettings defaults;

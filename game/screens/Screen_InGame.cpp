@@ -129,7 +129,7 @@ void Screen_InGame::PopupText(const engine::Vector3& i_Position, const std::stri
                               const engine::Color& i_Start, const engine::Color& i_End) {
     if (m_PopupTexts.empty()) return;
     engine::RectTransform* area = m_Rect.Get();
-    const engine::Camera* camera = engine::Camera::Main();
+    const engine::Camera* camera = engine::Camera::Main(scene());
     engine::Text* label = m_PopupTexts[static_cast<std::size_t>(m_CurrentIndex)].Get();
     m_CurrentIndex = (m_CurrentIndex + 1) % static_cast<int>(m_PopupTexts.size());
     if (!label || !area || !camera) return;

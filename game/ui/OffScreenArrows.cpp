@@ -39,7 +39,7 @@ void OffScreenArrows::LateUpdate() {
     // Never creates the flow manager: a screen in a world without one has nobody to point at.
     const GameManager* flow = GameManager::s_Instance.Get();
     const Level* level = flow ? flow->CurrentLevel.Get() : nullptr;
-    const engine::Camera* camera = engine::Camera::Main();
+    const engine::Camera* camera = engine::Camera::Main(scene());
     m_Shown.resize(m_Arrows.size());
     std::size_t used = 0;
     if (level && camera && m_Area) {

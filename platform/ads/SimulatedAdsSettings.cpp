@@ -54,11 +54,7 @@ bool SimulatedAdsSettings::OnAfterDeserialize(std::string_view i_Where) {
 }
 
 const SimulatedAdsSettings& SimulatedAdsSettings::Asset() {
-    static const bool registered = [] {
-        engine::Resources::RegisterLoader<SimulatedAdsSettings>(&LoadFromAssets);
-        return true;
-    }();
-    (void)registered;
+    if (!engine::Resources::HasLoader<SimulatedAdsSettings>()) engine::Resources::RegisterLoader<SimulatedAdsSettings>(&LoadFromAssets);
     const std::vector<SimulatedAdsSettings*> assets = engine::Resources::LoadAll<SimulatedAdsSettings>();
     if (!assets.empty()) return *assets.front();
     static const SimulatedAdsSettings defaults;

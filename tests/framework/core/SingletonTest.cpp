@@ -90,9 +90,9 @@ TEST_F(SingletonTest, FoundBySearchLogsWhenItsLogsAreOn) {
 }
 
 TEST_F(SingletonTest, WhileQuittingAMissingManagerIsNotCreated) {
-    CopperleafSDK::Singleton<CountingManager>::applicationIsQuitting = true;
+    engine::Application::QuittingFlag() = true;
     EXPECT_EQ(CountingManager::Instance(), nullptr);
-    CopperleafSDK::Singleton<CountingManager>::applicationIsQuitting = false;
+    engine::Application::QuittingFlag() = false;
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "[Singleton] IsQuitting Instance 'CountingManager' is null, returning."));
     EXPECT_EQ(scene.ObjectCount(), 0);
 }
