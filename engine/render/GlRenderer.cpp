@@ -59,11 +59,14 @@ Vector3 PointOfInterest(const CameraPose& pose) {
 }  // namespace
 
 GlRenderer::GlRenderer() {
-    m_MeshShader = GlShader("mesh", shaders::kMeshVertex, shaders::kMeshFragment);
-    m_DepthShader = GlShader("shadow depth", shaders::kDepthVertex, shaders::kDepthFragment);
-    m_SkyShader = GlShader("sky", shaders::kSkyVertex, shaders::kSkyFragment);
-    m_ColorShader = GlShader("colour", shaders::kColorVertex, shaders::kColorFragment);
-    m_UiShader = GlShader("ui", shaders::kUiVertex, shaders::kUiFragment);
+    const auto build = [](const shaders::ProgramSource& source) {
+        return GlShader(source.Name, source.Vertex, source.Fragment);
+    };
+    m_MeshShader = build(shaders::kMesh);
+    m_DepthShader = build(shaders::kDepth);
+    m_SkyShader = build(shaders::kSky);
+    m_ColorShader = build(shaders::kColor);
+    m_UiShader = build(shaders::kUi);
     m_Ready = m_MeshShader.Valid() && m_DepthShader.Valid() && m_SkyShader.Valid() && m_ColorShader.Valid() &&
               m_UiShader.Valid();
 
@@ -112,7 +115,8 @@ GlRenderer::GlRenderer() {
     glGenFramebuffers(1, &m_ShadowFramebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, m_ShadowFramebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, m_ShadowTexture, 0);
-    glDrawBuffer(GL_NONE);
+    const GLenum noColor = GL_NONE;
+    glDrawBuffers(1, &noColor);
     glReadBuffer(GL_NONE);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
         Log::Error("The shadow map's framebuffer is not complete; drawing without shadows");
@@ -149,33 +153,57 @@ void GlRenderer::Draw(const Scene& scene, const UIDrawList* ui, int width, int h
 }
 
 const GlRenderer::MeshBuffers& GlRenderer::BuffersFor(const Mesh& mesh) {
-    auto it = m_Meshes.find(&mesh);
-    if (it != m_Meshes.end()) return it->second;
-    MeshBuffers buffers;
-    glGenVertexArrays(1, &buffers.VertexArray);
-    glGenBuffers(1, &buffers.Vertices);
-    glGenBuffers(1, &buffers.Indices);
+    auto [it, added] = m_Meshes.try_emplace(mesh.Id());
+    MeshBuffers& buffers = it->second;
+    if (added) {
+        glGenVertexArrays(1, &buffers.VertexArray);
+        glGenBuffers(1, &buffers.Vertices);
+        glGenBuffers(1, &buffers.Indices);
+        glBindVertexArray(buffers.VertexArray);
+        glBindBuffer(GL_ARRAY_BUFFER, buffers.Vertices);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), Offset(offsetof(MeshVertex, Position)));
+        glEnableVertexAttribArray(1);
+        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), Offset(offsetof(MeshVertex, Normal)));
+        glEnableVertexAttribArray(2);
+        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), Offset(offsetof(MeshVertex, Uv)));
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers.Indices);
+        glBindBuffer(GL_ARRAY_BUFFER, m_InstanceBuffer);
+        for (GLuint location = 3; location <= 8; ++location) {
+            glEnableVertexAttribArray(location);
+            glVertexAttribDivisor(location, 1);
+        }
+        glBindVertexArray(0);
+        buffers.Life = mesh.Life();
+        Upload(mesh, buffers);
+    } else if (buffers.Version != mesh.Version()) {
+        Upload(mesh, buffers);
+    }
+    return buffers;
+}
+
+void GlRenderer::Upload(const Mesh& mesh, MeshBuffers& buffers) {
+    // The element buffer is part of the vertex array's state: bind the array first.
     glBindVertexArray(buffers.VertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, buffers.Vertices);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.Vertices().size() * sizeof(MeshVertex)),
                  mesh.Vertices().data(), GL_STATIC_DRAW);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), Offset(offsetof(MeshVertex, Position)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), Offset(offsetof(MeshVertex, Normal)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), Offset(offsetof(MeshVertex, Uv)));
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers.Indices);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.Indices().size() * sizeof(std::uint32_t)),
                  mesh.Indices().data(), GL_STATIC_DRAW);
-    buffers.IndexCount = static_cast<GLsizei>(mesh.Indices().size());
-    glBindBuffer(GL_ARRAY_BUFFER, m_InstanceBuffer);
-    for (GLuint location = 3; location <= 8; ++location) {
-        glEnableVertexAttribArray(location);
-        glVertexAttribDivisor(location, 1);
-    }
     glBindVertexArray(0);
-    return m_Meshes.emplace(&mesh, buffers).first->second;
+    buffers.IndexCount = static_cast<GLsizei>(mesh.Indices().size());
+    buffers.Version = mesh.Version();
+}
+
+void GlRenderer::FreeDestroyedMeshes() {
+    std::erase_if(m_Meshes, [](const auto& entry) {
+        const MeshBuffers& buffers = entry.second;
+        if (!buffers.Life.expired()) return false;
+        glDeleteVertexArrays(1, &buffers.VertexArray);
+        glDeleteBuffers(1, &buffers.Vertices);
+        glDeleteBuffers(1, &buffers.Indices);
+        return true;
+    });
 }
 
 void GlRenderer::UploadInstances(const RenderQueue& queue) {
@@ -259,6 +287,7 @@ void GlRenderer::DrawShadowMap(const RenderQueue& queue, const CameraPose& pose)
 }
 
 void GlRenderer::DrawWorld(const RenderQueue& queue, const CameraPose& pose, int width, int height, bool debugLines) {
+    FreeDestroyedMeshes();
     GLint target = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
     UploadInstances(queue);

@@ -6,9 +6,10 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SceneLook.h"
 
-#include <epoxy/gl.h>
+#include "engine/render/GlApi.h"
 
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -17,7 +18,8 @@ namespace engine {
 class Transform;
 struct UIImage;
 
-// The OpenGL 3.3 core renderer. Needs a current context (see GlContext) for its whole life.
+// The OpenGL renderer (3.3 core on the desktop, ES 3.0 in a browser; see GlApi). Needs a current
+// context (see SdlWindow) for its whole life.
 //
 // Each frame: the sky gradient, a shadow map from the sun over every shadow caster (sampled with
 // a filter of nine taps), the meshes instanced by mesh (one call per mesh shape and kind of drawing, so a
@@ -56,12 +58,17 @@ public:
     // The pixels of the current framebuffer, RGBA8, rows from the top (screenshots, tests).
     static std::vector<std::uint8_t> ReadPixels(int width, int height);
 
+    // Meshes with buffers on the GPU: each drawn mesh until it is destroyed.
+    std::size_t MeshesHeld() const { return m_Meshes.size(); }
+
 private:
     struct MeshBuffers {
         GLuint VertexArray = 0;
         GLuint Vertices = 0;
         GLuint Indices = 0;
         GLsizei IndexCount = 0;
+        std::uint64_t Version = 0;
+        std::weak_ptr<const void> Life;
     };
 
     void DrawWorld(const RenderQueue& queue, const CameraPose& pose, int width, int height, bool debugLines);
@@ -72,6 +79,8 @@ private:
     void DrawUI(const UIDrawList& ui, int width, int height);
     void DrawColorVertices(GLenum mode, const glm::mat4& viewProjection);
     const MeshBuffers& BuffersFor(const Mesh& mesh);
+    void Upload(const Mesh& mesh, MeshBuffers& buffers);
+    void FreeDestroyedMeshes();
     // Uploads every batch's instances into one buffer; each batch starts at its offset.
     void UploadInstances(const RenderQueue& queue);
     // Draws one batch's instances, which start at firstInstance in the uploaded buffer.
@@ -88,7 +97,7 @@ private:
     GlShader m_ColorShader;
     GlShader m_UiShader;
 
-    std::unordered_map<const Mesh*, MeshBuffers> m_Meshes;
+    std::unordered_map<std::uint64_t, MeshBuffers> m_Meshes;  // by mesh id
     GLuint m_InstanceBuffer = 0;
     std::vector<float> m_InstanceData;
     std::vector<std::size_t> m_BatchOffsets;  // first instance of each batch

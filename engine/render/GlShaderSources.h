@@ -1,12 +1,12 @@
 #pragma once
 
-// The renderer's GLSL programs (3.3 core).
+// The renderer's GLSL programs, without their first lines: GlShader puts the build's prefix
+// (gl::kShaderPrefix) in front, so the same text compiles as GLSL 3.30 core and GLSL ES 3.00.
 namespace engine::shaders {
 
 // Lit meshes, one instance per shown copy. The normal matrix is rebuilt from the model matrix's
 // columns, which is exact for moves, turns and per-axis scales (what a scene's transforms make).
-inline constexpr const char* kMeshVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
+inline constexpr const char* kMeshVertex = R"(layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 3) in vec4 iModel0;
 layout(location = 4) in vec4 iModel1;
@@ -37,8 +37,7 @@ void main() {
 }
 )";
 
-inline constexpr const char* kMeshFragment = R"(#version 330 core
-in vec3 vWorld;
+inline constexpr const char* kMeshFragment = R"(in vec3 vWorld;
 in vec3 vNormal;
 in vec4 vTint;
 in float vRim;
@@ -90,8 +89,7 @@ void main() {
 }
 )";
 
-inline constexpr const char* kDepthVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
+inline constexpr const char* kDepthVertex = R"(layout(location = 0) in vec3 aPosition;
 layout(location = 3) in vec4 iModel0;
 layout(location = 4) in vec4 iModel1;
 layout(location = 5) in vec4 iModel2;
@@ -102,13 +100,11 @@ void main() {
 }
 )";
 
-inline constexpr const char* kDepthFragment = R"(#version 330 core
-void main() {}
+inline constexpr const char* kDepthFragment = R"(void main() {}
 )";
 
 // The gradient void behind the world: the view ray's height picks the colour.
-inline constexpr const char* kSkyVertex = R"(#version 330 core
-out vec2 vNdc;
+inline constexpr const char* kSkyVertex = R"(out vec2 vNdc;
 void main() {
     vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
     vNdc = corner;
@@ -116,8 +112,7 @@ void main() {
 }
 )";
 
-inline constexpr const char* kSkyFragment = R"(#version 330 core
-in vec2 vNdc;
+inline constexpr const char* kSkyFragment = R"(in vec2 vNdc;
 uniform mat4 uInverseViewProjection;
 uniform vec3 uHorizon;
 uniform vec3 uBelow;
@@ -134,8 +129,7 @@ void main() {
 )";
 
 // Debug lines and particle squares: world positions with a colour each.
-inline constexpr const char* kColorVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
+inline constexpr const char* kColorVertex = R"(layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec4 aColor;
 uniform mat4 uViewProjection;
 out vec4 vColor;
@@ -145,15 +139,13 @@ void main() {
 }
 )";
 
-inline constexpr const char* kColorFragment = R"(#version 330 core
-in vec4 vColor;
+inline constexpr const char* kColorFragment = R"(in vec4 vColor;
 out vec4 fragColor;
 void main() { fragColor = vColor; }
 )";
 
 // The UI: drawable pixels from the top-left, one atlas.
-inline constexpr const char* kUiVertex = R"(#version 330 core
-layout(location = 0) in vec2 aPosition;
+inline constexpr const char* kUiVertex = R"(layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aTint;
 uniform vec2 uViewport;
@@ -166,12 +158,24 @@ void main() {
 }
 )";
 
-inline constexpr const char* kUiFragment = R"(#version 330 core
-in vec2 vUv;
+inline constexpr const char* kUiFragment = R"(in vec2 vUv;
 in vec4 vTint;
 uniform sampler2D uAtlas;
 out vec4 fragColor;
 void main() { fragColor = texture(uAtlas, vUv) * vTint; }
 )";
+
+struct ProgramSource {
+    const char* Name;
+    const char* Vertex;
+    const char* Fragment;
+};
+
+inline constexpr ProgramSource kMesh{"mesh", kMeshVertex, kMeshFragment};
+inline constexpr ProgramSource kDepth{"shadow depth", kDepthVertex, kDepthFragment};
+inline constexpr ProgramSource kSky{"sky", kSkyVertex, kSkyFragment};
+inline constexpr ProgramSource kColor{"colour", kColorVertex, kColorFragment};
+inline constexpr ProgramSource kUi{"ui", kUiVertex, kUiFragment};
+inline constexpr ProgramSource kAllPrograms[] = {kMesh, kDepth, kSky, kColor, kUi};
 
 }  // namespace engine::shaders

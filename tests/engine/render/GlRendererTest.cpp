@@ -10,6 +10,8 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GlFramebuffer.h"
+#include "engine/render/GlShader.h"
+#include "engine/render/GlShaderSources.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
@@ -192,6 +194,65 @@ TEST_F(GlRendererTest, OffscreenPicturesOfOneObjectLeaveTheRestOutAndFillARegion
     EXPECT_LT(pixel(48, 16)[2], 80);
     EXPECT_EQ(pixel(33, 1)[3], 0) << "where nothing is drawn the background stays transparent";
     EXPECT_FALSE(renderer->RenderToImage(item->transform(), pose, image, 40, 0, 32, 32)) << "past the image's edge";
+}
+
+}  // namespace
+
+namespace {
+
+// A box's geometry moved by `offset`, as a mesh of its own.
+std::vector<engine::MeshVertex> BoxVerticesAt(const Vector3& offset) {
+    std::vector<engine::MeshVertex> vertices = engine::Mesh::Primitive(engine::PrimitiveMesh::Box)->Vertices();
+    for (engine::MeshVertex& vertex : vertices) vertex.Position += offset;
+    return vertices;
+}
+
+TEST_F(GlRendererTest, AMeshChangedAfterItsFirstDrawIsDrawnAsChangedAndAGoneOneFreesItsBuffers) {
+    AddBox("Floor", {0.0f, -0.5f, 0.0f}, {30.0f, 1.0f, 30.0f}, Color(0.95f, 0.93f, 0.9f, 1.0f));
+    engine::Camera* camera = AddCameraAbove(12.0f);
+    const std::vector<std::uint32_t> indices = engine::Mesh::Primitive(engine::PrimitiveMesh::Box)->Indices();
+    auto moving = std::make_shared<engine::Mesh>("Moving");
+    ASSERT_TRUE(moving->SetData(BoxVerticesAt({-2.0f, 0.5f, 0.0f}), indices));
+    engine::MeshRenderer* red = AddBox("Red", {0.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 1.0f}, Color(0.9f, 0.1f, 0.1f, 1.0f));
+    red->SetMesh(moving);
+
+    const auto isRed = [](const Rgb& pixel) { return pixel.R > 150 && pixel.G < 90 && pixel.B < 90; };
+    const Vector3 left = camera->WorldToScreenPoint({-2.0f, 1.0f, 0.0f});
+    const Vector3 right = camera->WorldToScreenPoint({2.0f, 1.0f, 0.0f});
+    auto pixels = Draw();
+    EXPECT_TRUE(isRed(At(pixels, left)));
+    EXPECT_FALSE(isRed(At(pixels, right)));
+    const std::size_t held = renderer->MeshesHeld();
+
+    ASSERT_TRUE(moving->SetData(BoxVerticesAt({2.0f, 0.5f, 0.0f}), indices));
+    pixels = Draw();
+    EXPECT_FALSE(isRed(At(pixels, left))) << "the old geometry is not drawn";
+    EXPECT_TRUE(isRed(At(pixels, right))) << "the new geometry is";
+    EXPECT_EQ(renderer->MeshesHeld(), held) << "a change reuses the mesh's buffers";
+
+    // A mesh made to replace it, while the old one is gone.
+    auto replacement = std::make_shared<engine::Mesh>("Replacement");
+    ASSERT_TRUE(replacement->SetData(BoxVerticesAt({-2.0f, 0.5f, 0.0f}), indices));
+    red->SetMesh(replacement);
+    moving.reset();
+    pixels = Draw();
+    EXPECT_TRUE(isRed(At(pixels, left)));
+    EXPECT_FALSE(isRed(At(pixels, right)));
+    EXPECT_EQ(renderer->MeshesHeld(), held) << "the gone mesh's buffers were freed, the new one's made";
+    red->SetMesh(nullptr);
+    replacement.reset();
+    Draw();
+    EXPECT_EQ(renderer->MeshesHeld(), held - 1);
+}
+
+// What a browser build compiles: every program with the OpenGL ES prefix, where this driver can
+// build ES shaders too.
+TEST_F(GlRendererTest, EveryProgramAlsoBuildsAsGlslEs300) {
+    if (!epoxy_has_gl_extension("GL_ARB_ES3_compatibility")) GTEST_SKIP() << "this driver builds no GLSL ES 3.00";
+    for (const engine::shaders::ProgramSource& source : engine::shaders::kAllPrograms) {
+        const engine::GlShader shader(source.Name, source.Vertex, source.Fragment, engine::gl::kEsShaderPrefix);
+        EXPECT_TRUE(shader.Valid()) << source.Name;
+    }
 }
 
 }  // namespace
