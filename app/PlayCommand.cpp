@@ -2,6 +2,7 @@
 
 #include "app/NumberArgument.h"
 #include "app/PlaySession.h"
+#include "app/WebHost.h"
 #include "app/ScreenOpener.h"
 #include "engine/app/WindowRunner.h"
 
@@ -90,8 +91,14 @@ int RunPlay(const PlayOptions& options, const std::vector<std::string>& settings
     int status = 0;
     std::unique_ptr<PlaySession> session = PlaySession::Open(options, settings, out, err, status);
     if (!session) return status;
+#ifdef __EMSCRIPTEN__
+    // A page's frame callback runs the session; this returns at once and the game goes on.
+    WebHost::Run(std::move(session));
+    return 0;
+#else
     session->Runner().Run();
     return session->ExitStatus();
+#endif
 }
 
 }  // namespace brawl
