@@ -1,6 +1,9 @@
 #include "app/PlaySession.h"
 
 #include "app/AssetWatcher.h"
+#if BRAWL_TUNING_OVERLAY
+#include "app/tuning/TuningOverlay.h"
+#endif
 #include "app/ScreenOpener.h"
 #include "app/SessionReport.h"
 #include "engine/app/Application.h"
@@ -15,6 +18,7 @@
 #include "engine/ui/UIDrawListBuilder.h"
 #include "framework/input/ScriptedScreenControls.h"
 #include "game/input/Autopilot.h"
+#include "game/input/PlayerPilot.h"
 #include "game/input/AutopilotSettings.h"
 #include "game/input/ScreenAutopilot.h"
 #include "game/scene/MainScene.h"
@@ -34,11 +38,14 @@ void PrintStats(const engine::FrameTimings& timings, int width, int height, std:
     const auto total = timings.Total();
     const auto simulation = timings.Simulation();
     const auto drawing = timings.Drawing();
-    out << fmt::format("frames drawn: {} at {}x{}\n", timings.Count(), width, height);
+    const auto swap = timings.Swap();
+    out << fmt::format("frames displayed: {} at {}x{}, {:.1f} per second\n", timings.Count(), width, height,
+                       timings.DisplayedPerSecond());
     out << fmt::format("frame time ms: p50 {:.2f}, p95 {:.2f}, p99 {:.2f}\n", total.P50, total.P95, total.P99);
     out << fmt::format("  simulation:  p50 {:.2f}, p95 {:.2f}, p99 {:.2f}\n", simulation.P50, simulation.P95,
                        simulation.P99);
     out << fmt::format("  drawing:     p50 {:.2f}, p95 {:.2f}, p99 {:.2f}\n", drawing.P50, drawing.P95, drawing.P99);
+    out << fmt::format("  swap:        p50 {:.2f}, p95 {:.2f}, p99 {:.2f}\n", swap.P50, swap.P95, swap.P99);
     out << fmt::format("draw calls per frame: {:.1f} on average, {} at most\n", timings.MeanDrawCalls(),
                        timings.MaxDrawCalls());
 }
@@ -86,8 +93,8 @@ void PlaySession::Build() {
     m_Runner = std::make_unique<engine::WindowRunner>(*m_Window, renderer, m_Options.Seed);
     engine::Scene& scene = m_Runner->scene();
     if (m_Recorder.IsOpen()) {
-        m_Runner->Devices().SetListener([this](const engine::DeviceEvent& event) {
-            m_Recorder.Record(engine::Time::FrameCount(), event);
+        m_Runner->Devices().SetListener([this](const engine::DeviceEvent& command) {
+            m_Recorder.Record(engine::Time::FrameCount(), command);
         });
     }
     m_Sound.Start(scene);
@@ -97,8 +104,7 @@ void PlaySession::Build() {
         return renderer.RenderToPixels(i_Root, i_Pose, i_Width, i_Height);
     });
     if (m_Options.Autopilot) {
-        engine::Input::Of(scene).AdoptSource(
-            std::make_unique<Autopilot>(scene, std::make_unique<CopperleafSDK::ScriptedScreenControls>()));
+        engine::Input::Of(scene).AdoptSource(PlayerPilot::Make(scene));
         engine::Input::Of(scene).AdoptSource(std::make_unique<ScreenAutopilot>(scene, AutopilotSettings::Asset()));
     } else {
         // A person watches the test ads and closes them.
@@ -115,7 +121,17 @@ void PlaySession::Build() {
     m_LastFrame = m_Options.Seconds > 0.0f ? FrameAt(m_Options.Seconds) : -1;
     m_ScreenshotFrame = m_Options.ScreenshotFile.empty() ? -1 : std::max(1, FrameAt(m_Options.ScreenshotAfter));
     m_Runner->SetFrameCheck([this](int frames) { return m_LastFrame < 0 || frames < m_LastFrame; });
+#if BRAWL_TUNING_OVERLAY
+    m_Tuning = TuningOverlay::Open(m_Window->Handle(), m_Options.Tune, m_Options.TuningFile);
+    if (m_Tuning) m_Runner->SetEventFilter([this](const SDL_Event& i_Event) { return m_Tuning->HandleEvent(i_Event); });
+#else
+    if (m_Options.Tune) m_Err << "brawl play: this build has no tuning overlay (it needs Dear ImGui)\n";
+#endif
     m_Runner->SetAfterDraw([this](int frames, int width, int height) {
+#if BRAWL_TUNING_OVERLAY
+        // Over the frame, so a screenshot shows the panel too.
+        if (m_Tuning) m_Tuning->Draw();
+#endif
         if (m_ScreenshotFrame < 0 || m_ShotTaken || frames < m_ScreenshotFrame) return;
         m_ShotTaken = true;
         m_ShotFailed = !engine::WritePng(m_Options.ScreenshotFile, width, height,

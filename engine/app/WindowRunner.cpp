@@ -56,6 +56,7 @@ void WindowRunner::UpdateSizes() {
 bool WindowRunner::HandleEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
+        if (event.type != SDL_QUIT && m_EventFilter && m_EventFilter(event)) continue;
         switch (event.type) {
             case SDL_QUIT: return false;
             case SDL_WINDOWEVENT:
@@ -110,8 +111,15 @@ void WindowRunner::DrawFrame(double simulationMs) {
     if (m_UIBuilder) m_UIBuilder(m_Core.scene(), m_UI);
     m_Renderer.Draw(m_Core.scene(), m_UI.Vertices.empty() ? nullptr : &m_UI, width, height);
     if (m_AfterDraw) m_AfterDraw(m_Core.Frames(), width, height);
-    m_Timings.Add(simulationMs, Milliseconds(start, Clock::now()), m_Renderer.LastFrame().DrawCalls);
+    const auto drawn = Clock::now();
     m_Window.Present();
+    const auto shown = Clock::now();
+    if (!m_TimingsStarted) {
+        m_TimingsStarted = true;
+        m_TimingsStart = start;
+    }
+    m_Timings.Add(simulationMs, Milliseconds(start, drawn), Milliseconds(drawn, shown), m_Renderer.LastFrame().DrawCalls,
+                  Seconds(m_TimingsStart, shown));
 }
 
 bool WindowRunner::Tick() {

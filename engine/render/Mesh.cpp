@@ -44,8 +44,8 @@ bool Mesh::SetData(std::vector<MeshVertex> vertices, std::vector<std::uint32_t> 
     }
     m_Vertices = std::move(vertices);
     m_Indices = std::move(indices);
-    ++m_Version;
     if (m_MorphDeltas.size() != m_Vertices.size()) m_MorphDeltas.clear();
+    ++m_Version;
     UpdateBounds();
     return true;
 }
@@ -56,6 +56,7 @@ bool Mesh::SetUvs(std::span<const Vector2> uvs) {
         return false;
     }
     for (std::size_t i = 0; i < uvs.size(); ++i) m_Vertices[i].Uv = uvs[i];
+    ++m_Version;
     return true;
 }
 
@@ -65,6 +66,7 @@ bool Mesh::SetMorphTarget(std::vector<Vector3> deltas) {
         return false;
     }
     m_MorphDeltas = std::move(deltas);
+    ++m_Version;
     UpdateBounds();
     return true;
 }
