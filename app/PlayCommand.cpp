@@ -1,6 +1,7 @@
 #include "app/PlayCommand.h"
 
 #include "app/NumberArgument.h"
+#include "app/OutputFile.h"
 #include "app/ScreenOpener.h"
 #include "app/SessionReport.h"
 #include "app/WindowSound.h"
@@ -114,6 +115,13 @@ std::string ParsePlayOptions(const std::vector<std::string>& args, PlayOptions& 
         }
     }
     if (afterGiven && out.ScreenshotFile.empty()) return "--after goes with --screenshot FILE";
+    if (!out.ScreenshotFile.empty() && out.Seconds > 0.0f && out.Seconds < out.ScreenshotAfter) {
+        return fmt::format("--seconds {} ends the run before the screenshot --after {}", out.Seconds, out.ScreenshotAfter);
+    }
+    for (const std::string& file : {out.RecordFile, out.ScreenshotFile}) {
+        if (file.empty()) continue;
+        if (std::string problem = OutputFileProblem(file); !problem.empty()) return problem;
+    }
     return {};
 }
 
@@ -188,13 +196,21 @@ int RunPlay(const PlayOptions& options, const std::vector<std::string>& settings
     window->DrawableSize(width, height);
     const int frames = runner.Frames();
     runner.Shutdown();
-    recorder.Close(frames);
+    const bool recorded = recorder.Close(frames);
     if (options.Stats) PrintStats(runner.Timings(), width, height, out);
-    if (shotFailed) {
-        err << "brawl play: the screenshot " << options.ScreenshotFile << " could not be written\n";
-        return 1;
+    int status = 0;
+    if (!recorded) {
+        err << "brawl play: the recording " << options.RecordFile << " could not be written (see the log); removed it\n";
+        status = 1;
     }
-    return 0;
+    if (shotFailed) {
+        err << "brawl play: the screenshot " << options.ScreenshotFile << " could not be written (see the log)\n";
+        status = 1;
+    } else if (screenshotFrame >= 0 && !shotTaken) {
+        err << "brawl play: the window closed before the screenshot " << options.ScreenshotFile << " was taken\n";
+        status = 1;
+    }
+    return status;
 }
 
 }  // namespace brawl
