@@ -128,8 +128,10 @@ private:
 
     bool PointerId(std::size_t index) {
         if (!Whole(index, "the pointer ID", m_Command.PointerId)) return false;
-        if (m_Command.PointerId < 0) return Fail(fmt::format("the pointer ID must not be negative, found {}",
-                                                              m_Command.PointerId));
+        if (m_Command.PointerId < 0 || m_Command.PointerId > InputScript::kMaxPointerId) {
+            return Fail(fmt::format("the pointer ID must be 0 to {}, found {}", InputScript::kMaxPointerId,
+                                    m_Command.PointerId));
+        }
         return true;
     }
 
@@ -253,8 +255,8 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
             fail(fmt::format("a line starts with its time in seconds, found '{}'", words[0]));
             continue;
         }
-        if (*time < 0.0f) {
-            fail(fmt::format("the time must not be negative, found {}", words[0]));
+        if (*time < 0.0f || *time > kMaxSeconds) {
+            fail(fmt::format("the time must be 0 to {} seconds, found {}", kMaxSeconds, words[0]));
             continue;
         }
         if (*time < previousTime) {

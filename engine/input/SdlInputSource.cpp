@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/input/DeviceCommand.h"
+#include "engine/input/Pointer.h"
 #include "engine/input/Input.h"
 
 #include <algorithm>
@@ -86,6 +87,7 @@ void SdlInputSource::Handle(const SDL_Event& event) {
                     }
                 }
             }
+            if (id > Pointer::kMaxId) return;  // more fingers than a screen takes
             m_Fingers[event.tfinger.fingerId] = id;
             command.What = Kind::PointerDown;
             command.PointerId = id;

@@ -164,10 +164,10 @@ bool PreferenceDatabase::Configure(OpenResult& result) {
     // and money lands coin by coin. A rollback journal needs FULL to stay whole.
     const char* sync = mode == "wal" ? "PRAGMA synchronous=NORMAL" : "PRAGMA synchronous=FULL";
     code = sqlite3_exec(m_Database, sync, nullptr, nullptr, nullptr);
-    // Checkpoints every 100 pages (about 400 KB) instead of 1000, and the log is cut back after
+    // Checkpoints every 32 pages (about 128 KB) instead of 1000, and the log is cut back after
     // each, so a nearly full disk is not asked for megabytes of journal.
     if (code == SQLITE_OK) {
-        code = sqlite3_exec(m_Database, "PRAGMA wal_autocheckpoint=100; PRAGMA journal_size_limit=524288", nullptr,
+        code = sqlite3_exec(m_Database, "PRAGMA wal_autocheckpoint=32; PRAGMA journal_size_limit=131072", nullptr,
                             nullptr, nullptr);
     }
     if (code == SQLITE_OK) code = sqlite3_exec(m_Database, k_CreateTable.data(), nullptr, nullptr, nullptr);
