@@ -1,5 +1,6 @@
 # Front door: `make play` to play, `make test` to run every test.
-.PHONY: play test fuzz sim bench screenshot stats deps build-dev build-game build-bench clean
+.PHONY: play test fuzz sim bench screenshot stats deps build-dev build-game build-bench clean \
+	web web-deps web-sim web-serve test-web
 
 ARGS ?=
 # Warnings fail the build in CI (`CI=true`, as .ci/run sets it); WERROR=ON asks for it anywhere.
@@ -62,6 +63,39 @@ bench: build-bench
 		"$$b" || failed="$$failed $$(basename $$b)"; \
 	done; \
 	if [ -n "$$failed" ]; then echo "make bench: failed:$$failed" >&2; exit 1; fi
+
+# The browser build (see "In a browser, on a phone" in the README): the page in build/web.
+# Its libraries are built once into build/web-deps; later runs rebuild only the game.
+WEB_CMAKE = NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B build/web-obj -G Ninja \
+	-DCMAKE_BUILD_TYPE=Release -DBRAWL_WERROR=$(WERROR)
+web-deps: deps
+	@scripts/install-web-deps
+	@web/deps.sh
+
+web: web-deps
+	@$(WEB_CMAKE) >/dev/null
+	@NODE_PATH=/usr/share/nodejs cmake --build build/web-obj --target brawl web_page
+
+# The same game for Node, to compare `brawl sim` with the desktop's: ARGS are its arguments.
+web-sim: web-deps
+	@$(WEB_CMAKE) >/dev/null
+	@NODE_PATH=/usr/share/nodejs cmake --build build/web-obj --target brawl-node
+	rm -rf build/web-sim-data && node --no-experimental-fetch build/web-obj/brawl-node.js \
+		--data-dir build/web-sim-data sim --levels 200 --seed 1 --autopilot --json $(ARGS)
+
+# Serves build/web on 127.0.0.1:PORT; LAN=1 listens on the local network too and prints its address.
+PORT ?= 8080
+web-serve: web
+	python3 web/serve.py --port $(PORT) $(if $(filter 1 yes true,$(LAN)),--lan)
+
+# The browser build's stand-in headers under Node, then the page in headless Chromium with touch.
+test-web: web
+	@cd web/test && { [ -d node_modules/puppeteer-core ] && [ node_modules/.package-lock.json -nt package-lock.json ] || \
+		npm ci --no-audit --no-fund --loglevel=error; }
+	@NODE_PATH=/usr/share/nodejs em++ -std=c++20 -Wall -Wextra -Werror -Wno-deprecated-experimental-coroutine \
+		-fexceptions -isystem web/shim web/test/shim_test.cpp -o build/web-obj/shim_test.js
+	node --no-experimental-fetch build/web-obj/shim_test.js
+	node web/test/drive.mjs $(if $(SCREENSHOT),--screenshot $(SCREENSHOT))
 
 clean:
 	rm -rf build

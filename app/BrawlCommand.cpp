@@ -108,7 +108,13 @@ int RunBrawlCommand(int argc, char** argv) {
     // Standard output carries results; routine lines go to the log file only.
     engine::Log::SetConsoleLevel(engine::LogLevel::Warning);
     if (!lockProblem.empty()) engine::Log::Info("[DataFolder] Running without the folder's lock ({})", lockProblem);
+#ifdef __EMSCRIPTEN__
+    // In a page the game goes on after this returns, from the page's frame callback: the store
+    // and the log stay open for as long as the page.
+    OpenStore& store = *new OpenStore(dataFolder);
+#else
     OpenStore store(dataFolder);
+#endif
 
     int status = 0;
     if (commandLine.Command == "prefs") {
@@ -120,7 +126,9 @@ int RunBrawlCommand(int argc, char** argv) {
     } else {
         status = RunPlay(playOptions, LoadedSettings(), std::cout, std::cerr);
     }
+#ifndef __EMSCRIPTEN__
     engine::Log::CloseFile();
+#endif
     return status;
 }
 

@@ -154,8 +154,8 @@ int RunPlay(const PlayOptions& options, const std::vector<std::string>& settings
     engine::WindowRunner runner(*window, renderer, options.Seed);
     engine::Scene& scene = runner.scene();
     if (recorder.IsOpen()) {
-        runner.Devices().SetListener([&recorder](const engine::InputScriptCommand& command) {
-            recorder.Record(engine::Time::FrameCount(), command);
+        runner.Devices().SetListener([&recorder](const engine::DeviceEvent& event) {
+            recorder.Record(engine::Time::FrameCount(), event);
         });
     }
     sound.Start(scene);

@@ -13,6 +13,7 @@ void WindowSound::Start(engine::Scene& scene) {
     for (const engine::AudioClip& clip : engine::SoundSynth::GameSounds(frequency)) {
         engine::AudioClipLibrary::Register(clip);
     }
+    engine::AudioClipLibrary::Register(engine::SoundSynth::MusicLoop(frequency));
     if (device) engine::AudioMixer::Of(scene).SetDevice(std::move(device));
 }
 

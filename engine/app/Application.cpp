@@ -3,6 +3,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#else
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -10,6 +13,7 @@
 #include <thread>
 
 extern char** environ;
+#endif
 
 namespace engine {
 namespace {
@@ -49,6 +53,16 @@ bool Application::IsHeadless() { return !Screen::Shown(); }
 void Application::OpenURL(const std::string& url) {
     Log::Info("Opening {}", url);
     if (IsHeadless()) return;
+#ifdef __EMSCRIPTEN__
+    // A page opens links in a new tab, and only web links: the address must not run script here.
+    if (url.rfind("https://", 0) != 0 && url.rfind("http://", 0) != 0) {
+        Log::Warning("Cannot open {}: only http and https links open in the browser", url);
+        return;
+    }
+    // clang-format off
+    EM_ASM({ window.open(UTF8ToString($0), "_blank", "noopener"); }, url.c_str());
+    // clang-format on
+#else
     std::string program = "xdg-open";
     char* argv[] = {program.data(), const_cast<char*>(url.c_str()), nullptr};
     pid_t pid = 0;
@@ -63,6 +77,7 @@ void Application::OpenURL(const std::string& url) {
         while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
         }
     }).detach();
+#endif
 }
 
 }  // namespace engine

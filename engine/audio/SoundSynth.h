@@ -13,6 +13,9 @@ namespace engine {
 class SoundSynth {
 public:
     static std::vector<AudioClip> GameSounds(int frequency = AudioClip::kDefaultFrequency);
+    // The game's music, named "Music": a short cheerful track whose end runs into its start, for
+    // a source that loops it.
+    static AudioClip MusicLoop(int frequency = AudioClip::kDefaultFrequency);
 };
 
 }  // namespace engine

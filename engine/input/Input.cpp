@@ -77,7 +77,10 @@ void Input::Apply(const Report& report) {
     if (pointerReport && (report.Id < 0 || report.Id > Pointer::kMaxId)) return;
     switch (report.Kind) {
         case ReportKind::PointerPress: {
-            if (report.Id == kPrimaryPointer) m_PrimaryPosition = report.Position;
+            if (report.Id == kPrimaryPointer) {
+                m_PrimaryPosition = report.Position;
+                m_PrimaryPlaced = true;
+            }
             if (Pointer* pointer = FindPointerMutable(report.Id); pointer && pointer->Held) {
                 pointer->Position = report.Position;
                 return;
@@ -94,7 +97,10 @@ void Input::Apply(const Report& report) {
             return;
         }
         case ReportKind::PointerMove: {
-            if (report.Id == kPrimaryPointer) m_PrimaryPosition = report.Position;
+            if (report.Id == kPrimaryPointer) {
+                m_PrimaryPosition = report.Position;
+                m_PrimaryPlaced = true;
+            }
             if (Pointer* pointer = FindPointerMutable(report.Id); pointer && pointer->Held) {
                 pointer->Position = report.Position;
             }
@@ -245,6 +251,8 @@ PadRumble Input::GetPadRumble(int pad) const {
     if (left <= 0.0f || source.RumbleStrength <= 0.0f) return {};
     return {source.RumbleStrength, left};
 }
+
+bool Input::IsPrimaryHovering() const { return m_PrimaryPlaced && !GetPointerHeld(kPrimaryPointer); }
 
 void Input::PressPointer(int id, const Vector2& position) {
     m_Reports.push_back({ReportKind::PointerPress, id, position});

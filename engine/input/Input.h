@@ -51,6 +51,9 @@ public:
     bool GetPointerUp(int id) const;
     // The primary pointer's last known position, also after it was lifted.
     Vector2 PointerPosition() const { return m_PrimaryPosition; }
+    // The primary pointer has a place (it was pressed or moved) and is not held: a mouse over the
+    // window hovers there.
+    bool IsPrimaryHovering() const;
 
     bool GetKey(KeyCode key) const;
     bool GetKeyDown(KeyCode key) const;
@@ -128,6 +131,7 @@ private:
     std::vector<Report> m_Applying;
     std::vector<Pointer> m_Pointers;
     Vector2 m_PrimaryPosition{0.0f, 0.0f};
+    bool m_PrimaryPlaced = false;
     std::array<ButtonState, kKeyCodeCount> m_Keys{};
     std::array<Pad, kPadCount> m_Pads{};
 };

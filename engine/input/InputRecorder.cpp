@@ -10,7 +10,6 @@
 namespace engine {
 
 namespace {
-using Kind = InputScriptCommand::Kind;
 constexpr double kFrameTime = 1.0 / 60.0;
 
 std::string Number(float value) { return fmt::format("{}", value); }
@@ -48,22 +47,32 @@ bool InputRecorder::Open(const std::filesystem::path& path, unsigned long long s
 
 std::string InputRecorder::FrameTime(int frame) { return fmt::format("{:.6f}", frame * kFrameTime); }
 
-std::string InputRecorder::Describe(const InputScriptCommand& command) {
-    const std::string id = command.PointerId == 0 ? "" : " " + std::to_string(command.PointerId);
-    const std::string point = Number(command.Point.x) + " " + Number(command.Point.y);
-    switch (command.What) {
+std::string InputRecorder::Describe(const DeviceEvent& event) {
+    using Kind = DeviceEvent::Kind;
+    const std::string id = event.PointerId == 0 ? "" : " " + std::to_string(event.PointerId);
+    const std::string point = Number(event.Point.x) + " " + Number(event.Point.y);
+    switch (event.What) {
         case Kind::PointerDown: return "pointer down " + point + id;
         case Kind::PointerMove: return "pointer move " + point + id;
         case Kind::PointerUp: return "pointer up" + id;
-        case Kind::KeyDown: return std::string("key down ") + ToString(command.Key);
-        case Kind::KeyUp: return std::string("key up ") + ToString(command.Key);
-        case Kind::PadConnect: return fmt::format("pad {} connect", command.Pad);
-        case Kind::PadDisconnect: return fmt::format("pad {} disconnect", command.Pad);
-        case Kind::PadButtonDown: return fmt::format("pad {} down {}", command.Pad, command.Button);
-        case Kind::PadButtonUp: return fmt::format("pad {} up {}", command.Pad, command.Button);
+        case Kind::KeyDown: return std::string("key down ") + ToString(event.Key);
+        case Kind::KeyUp: return std::string("key up ") + ToString(event.Key);
+        case Kind::PadConnect: return fmt::format("pad {} connect", event.Pad);
+        case Kind::PadDisconnect: return fmt::format("pad {} disconnect", event.Pad);
+        case Kind::PadButtonDown: return fmt::format("pad {} down {}", event.Pad, event.Button);
+        case Kind::PadButtonUp: return fmt::format("pad {} up {}", event.Pad, event.Button);
         case Kind::Screen:
-            return command.Dpi > 0.0f ? fmt::format("screen {} {} {}", command.Width, command.Height, command.Dpi)
-                                      : fmt::format("screen {} {}", command.Width, command.Height);
+            return event.Dpi > 0.0f ? fmt::format("screen {} {} {}", event.Width, event.Height, event.Dpi)
+                                    : fmt::format("screen {} {}", event.Width, event.Height);
+    }
+    return {};
+}
+
+std::string InputRecorder::Describe(const InputScriptCommand& command) {
+    using Kind = InputScriptCommand::Kind;
+    const std::string point = Number(command.Point.x) + " " + Number(command.Point.y);
+    switch (command.What) {
+        case Kind::Device: return Describe(command.Device);
         case Kind::JoystickDirection: return "joystick " + point;
         case Kind::JoystickPress: return "joystick press " + point;
         case Kind::JoystickDrag: return "joystick drag " + point;
@@ -74,9 +83,9 @@ std::string InputRecorder::Describe(const InputScriptCommand& command) {
     return {};
 }
 
-void InputRecorder::Record(int frame, const InputScriptCommand& command) {
+void InputRecorder::Record(int frame, const DeviceEvent& event) {
     if (!m_File.is_open() || m_Failed) return;
-    m_File << FrameTime(frame) << ' ' << Describe(command) << '\n';
+    m_File << FrameTime(frame) << ' ' << Describe(event) << '\n';
     m_File.flush();
     if (!m_File) {
         m_Failed = true;

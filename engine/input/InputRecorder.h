@@ -19,14 +19,15 @@ public:
     bool Open(const std::filesystem::path& path, unsigned long long seed, const std::vector<std::string>& settings,
               bool autopilot);
     bool IsOpen() const { return m_File.is_open(); }
-    // A command that takes effect in frame `frame` (0 is the first).
-    void Record(int frame, const InputScriptCommand& command);
+    // A device event that takes effect in frame `frame` (0 is the first).
+    void Record(int frame, const DeviceEvent& event);
     // The session ended before frame `frames`. False when any line or the close failed (a full
     // disk, a file-size limit, a device that takes nothing); the partial file is removed then.
     bool Close(int frames);
     bool Failed() const { return m_Failed; }
 
-    // The script text of one command, without its time.
+    // The script text of one device event or command, without its time.
+    static std::string Describe(const DeviceEvent& event);
     static std::string Describe(const InputScriptCommand& command);
     // Frame N's start, as the script writes it.
     static std::string FrameTime(int frame);

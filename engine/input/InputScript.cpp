@@ -18,6 +18,7 @@ namespace engine {
 namespace {
 
 using Kind = InputScriptCommand::Kind;
+using DeviceKind = DeviceEvent::Kind;
 
 std::vector<std::string_view> Words(std::string_view line) {
     std::vector<std::string_view> words;
@@ -103,8 +104,15 @@ private:
         return Fail(fmt::format("{} must be a whole number, found '{}'", name, Argument(index)));
     }
 
-    bool Point(std::size_t index) {
-        return Number(index, "X", m_Command.Point.x) && Number(index + 1, "Y", m_Command.Point.y);
+    bool Point(std::size_t index, Vector2& out) {
+        return Number(index, "X", out.x) && Number(index + 1, "Y", out.y);
+    }
+
+    // The line is a device's: what it did is read into the command's device event.
+    DeviceEvent& Device(DeviceKind what) {
+        m_Command.What = Kind::Device;
+        m_Command.Device.What = what;
+        return m_Command.Device;
     }
 
     // The verb after the command word; empty when the line stops there.
@@ -113,13 +121,13 @@ private:
     bool Pointer() {
         const std::string_view verb = Verb();
         if (verb == "down" || verb == "move") {
-            m_Command.What = verb == "down" ? Kind::PointerDown : Kind::PointerMove;
+            DeviceEvent& event = Device(verb == "down" ? DeviceKind::PointerDown : DeviceKind::PointerMove);
             if (Arguments() != 3 && Arguments() != 4) return Usage("X Y and an optional pointer ID");
-            if (!Point(1)) return false;
+            if (!Point(1, event.Point)) return false;
             return Arguments() == 3 || PointerId(3);
         }
         if (verb == "up") {
-            m_Command.What = Kind::PointerUp;
+            Device(DeviceKind::PointerUp);
             if (Arguments() > 2) return Usage("an optional pointer ID");
             return Arguments() == 1 || PointerId(1);
         }
@@ -127,10 +135,10 @@ private:
     }
 
     bool PointerId(std::size_t index) {
-        if (!Whole(index, "the pointer ID", m_Command.PointerId)) return false;
-        if (m_Command.PointerId < 0 || m_Command.PointerId > InputScript::kMaxPointerId) {
-            return Fail(fmt::format("the pointer ID must be 0 to {}, found {}", InputScript::kMaxPointerId,
-                                    m_Command.PointerId));
+        int& id = m_Command.Device.PointerId;
+        if (!Whole(index, "the pointer ID", id)) return false;
+        if (id < 0 || id > InputScript::kMaxPointerId) {
+            return Fail(fmt::format("the pointer ID must be 0 to {}, found {}", InputScript::kMaxPointerId, id));
         }
         return true;
     }
@@ -138,33 +146,32 @@ private:
     bool Key() {
         const std::string_view verb = Verb();
         if (verb != "down" && verb != "up") return Needs("key", "down or up", verb);
-        m_Command.What = verb == "down" ? Kind::KeyDown : Kind::KeyUp;
+        DeviceEvent& event = Device(verb == "down" ? DeviceKind::KeyDown : DeviceKind::KeyUp);
         if (Arguments() != 2) return Usage("a key name");
         const std::optional<KeyCode> key = ParseEnum<KeyCode>(Argument(1));
         if (!key || *key == KeyCode::None) return Fail(fmt::format("unknown key '{}'", Argument(1)));
-        m_Command.Key = *key;
+        event.Key = *key;
         return true;
     }
 
     bool Pad() {
         if (Arguments() < 2) return Fail("pad needs a pad number and connect, disconnect, down or up");
-        if (!Whole(0, "the pad number", m_Command.Pad)) return false;
-        if (m_Command.Pad < 1 || m_Command.Pad > Input::kPadCount) {
-            return Fail(fmt::format("the pad number must be 1 or 2, found {}", m_Command.Pad));
-        }
+        int& pad = m_Command.Device.Pad;
+        if (!Whole(0, "the pad number", pad)) return false;
+        if (pad < 1 || pad > Input::kPadCount) return Fail(fmt::format("the pad number must be 1 or 2, found {}", pad));
         const std::string_view verb = Argument(1);
         if (verb == "connect" || verb == "disconnect") {
-            m_Command.What = verb == "connect" ? Kind::PadConnect : Kind::PadDisconnect;
-            if (Arguments() != 2) return Fail(fmt::format("'pad {} {}' takes nothing more", m_Command.Pad, verb));
+            Device(verb == "connect" ? DeviceKind::PadConnect : DeviceKind::PadDisconnect);
+            if (Arguments() != 2) return Fail(fmt::format("'pad {} {}' takes nothing more", pad, verb));
             return true;
         }
         if (verb == "down" || verb == "up") {
-            m_Command.What = verb == "down" ? Kind::PadButtonDown : Kind::PadButtonUp;
-            if (Arguments() != 3) return Fail(fmt::format("'pad {} {}' takes a button number", m_Command.Pad, verb));
-            if (!Whole(2, "the button", m_Command.Button)) return false;
-            if (m_Command.Button < 0 || m_Command.Button >= Input::kPadButtonCount) {
+            DeviceEvent& event = Device(verb == "down" ? DeviceKind::PadButtonDown : DeviceKind::PadButtonUp);
+            if (Arguments() != 3) return Fail(fmt::format("'pad {} {}' takes a button number", pad, verb));
+            if (!Whole(2, "the button", event.Button)) return false;
+            if (event.Button < 0 || event.Button >= Input::kPadButtonCount) {
                 return Fail(fmt::format("the button must be 0 to {}, found {}", Input::kPadButtonCount - 1,
-                                        m_Command.Button));
+                                        event.Button));
             }
             return true;
         }
@@ -172,17 +179,17 @@ private:
     }
 
     bool Screen() {
-        m_Command.What = Kind::Screen;
+        DeviceEvent& event = Device(DeviceKind::Screen);
         if (Arguments() != 2 && Arguments() != 3) {
             return Fail("'screen' takes a width and a height in pixels and optional dots per inch");
         }
-        if (!Whole(0, "the width", m_Command.Width) || !Whole(1, "the height", m_Command.Height)) return false;
-        if (m_Command.Width <= 0 || m_Command.Height <= 0) {
-            return Fail(fmt::format("the screen size must be positive, found {}x{}", m_Command.Width, m_Command.Height));
+        if (!Whole(0, "the width", event.Width) || !Whole(1, "the height", event.Height)) return false;
+        if (event.Width <= 0 || event.Height <= 0) {
+            return Fail(fmt::format("the screen size must be positive, found {}x{}", event.Width, event.Height));
         }
         if (Arguments() == 3) {
-            if (!Number(2, "the density", m_Command.Dpi)) return false;
-            if (m_Command.Dpi <= 0.0f) return Fail(fmt::format("the density must be positive, found {}", m_Command.Dpi));
+            if (!Number(2, "the density", event.Dpi)) return false;
+            if (event.Dpi <= 0.0f) return Fail(fmt::format("the density must be positive, found {}", event.Dpi));
         }
         return true;
     }
@@ -197,7 +204,7 @@ private:
         if (verb == "press" || verb == "drag") {
             m_Command.What = verb == "press" ? Kind::JoystickPress : Kind::JoystickDrag;
             if (Arguments() != 3) return Usage("X Y in pixels");
-            return Point(1);
+            return Point(1, m_Command.Point);
         }
         m_Command.What = Kind::JoystickDirection;
         if (Arguments() != 2) {

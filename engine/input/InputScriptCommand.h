@@ -1,32 +1,24 @@
 #pragma once
 
 #include "engine/core/Math.h"
-#include "engine/input/KeyCode.h"
+#include "engine/input/DeviceEvent.h"
 
 namespace engine {
 
-// One line of an input script (see InputScript for the text form).
+// One line of an input script (see InputScript for the text form): a device event, or a command
+// for the on-screen controls.
 struct InputScriptCommand {
     enum class Kind {
-        PointerDown, PointerMove, PointerUp,
-        KeyDown, KeyUp,
-        PadConnect, PadDisconnect, PadButtonDown, PadButtonUp,
-        Screen,
+        Device,
         JoystickDirection, JoystickPress, JoystickDrag, JoystickRelease,
         ActionDown, ActionUp,
     };
 
     float Time = 0.0f;  // seconds of real time from the script's first frame
     int Line = 0;       // where it was written, for messages
-    Kind What = Kind::PointerDown;
-    Vector2 Point{0.0f, 0.0f};  // pixels, or a joystick direction
-    int PointerId = 0;
-    KeyCode Key = KeyCode::None;
-    int Pad = 0;
-    int Button = 0;
-    int Width = 0;
-    int Height = 0;
-    float Dpi = 0.0f;  // 0: keep the density
+    Kind What = Kind::Device;
+    DeviceEvent Device;         // what a device line holds
+    Vector2 Point{0.0f, 0.0f};  // a joystick direction, or the joystick finger's pixels
 };
 
 }  // namespace engine

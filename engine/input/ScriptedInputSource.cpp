@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/input/DeviceCommand.h"
+#include "engine/input/DeviceEvent.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScreenControls.h"
 
@@ -46,8 +46,8 @@ bool ScriptedInputSource::HasControls(const InputScriptCommand& command) {
 
 void ScriptedInputSource::Fire(const InputScriptCommand& command, Input& input) {
     using Kind = InputScriptCommand::Kind;
-    if (ApplyDeviceCommand(command, input)) return;
     switch (command.What) {
+        case Kind::Device: Report(command.Device, input); return;
         case Kind::JoystickDirection:
             if (HasControls(command)) m_Controls->JoystickDirection(command.Point);
             return;
@@ -66,7 +66,6 @@ void ScriptedInputSource::Fire(const InputScriptCommand& command, Input& input) 
         case Kind::ActionUp:
             if (HasControls(command)) m_Controls->ActionButtonUp();
             return;
-        default: return;
     }
 }
 

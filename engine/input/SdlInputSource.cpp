@@ -1,9 +1,8 @@
 #include "engine/input/SdlInputSource.h"
 
 #include "engine/core/Log.h"
-#include "engine/input/DeviceCommand.h"
-#include "engine/input/Pointer.h"
 #include "engine/input/Input.h"
+#include "engine/input/Pointer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,7 +10,7 @@
 namespace engine {
 
 namespace {
-using Kind = InputScriptCommand::Kind;
+using Kind = DeviceEvent::Kind;
 constexpr int kFirstFingerId = 1;
 }  // namespace
 
@@ -50,110 +49,130 @@ Vector2 SdlInputSource::FingerToDrawable(float x, float y) const {
             std::round((1.0f - y) * static_cast<float>(m_DrawableHeight))};
 }
 
-void SdlInputSource::Add(InputScriptCommand command) { m_Pending.push_back(command); }
-
 void SdlInputSource::Handle(const SDL_Event& event) {
-    InputScriptCommand command;
     switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
-            // Touches also arrive as mouse events; they are taken as fingers instead.
-            if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) return;
-            if ((event.type == SDL_MOUSEBUTTONDOWN) == m_MouseDown) return;
-            m_MouseDown = event.type == SDL_MOUSEBUTTONDOWN;
-            command.What = m_MouseDown ? Kind::PointerDown : Kind::PointerUp;
-            command.Point = ToDrawable(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
-            Add(command);
-            return;
-        case SDL_MOUSEMOTION:
-            if (event.motion.which == SDL_TOUCH_MOUSEID) return;
-            command.What = Kind::PointerMove;
-            command.Point = ToDrawable(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y));
-            // Moves between polls collapse into the last one.
-            if (!m_Pending.empty() && m_Pending.back().What == Kind::PointerMove && m_Pending.back().PointerId == 0) {
-                m_Pending.back().Point = command.Point;
-                return;
-            }
-            Add(command);
-            return;
-        case SDL_FINGERDOWN: {
-            int id = kFirstFingerId;
-            for (bool taken = true; taken; ) {
-                taken = false;
-                for (const auto& [finger, used] : m_Fingers) {
-                    if (used == id) {
-                        ++id;
-                        taken = true;
-                    }
-                }
-            }
-            if (id > Pointer::kMaxId) return;  // more fingers than a screen takes
-            m_Fingers[event.tfinger.fingerId] = id;
-            command.What = Kind::PointerDown;
-            command.PointerId = id;
-            command.Point = FingerToDrawable(event.tfinger.x, event.tfinger.y);
-            Add(command);
-            return;
-        }
+        case SDL_MOUSEMOTION: HandleMouse(event); return;
+        case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
-        case SDL_FINGERUP: {
-            const auto found = m_Fingers.find(event.tfinger.fingerId);
-            if (found == m_Fingers.end()) return;
-            command.PointerId = found->second;
-            command.Point = FingerToDrawable(event.tfinger.x, event.tfinger.y);
-            if (event.type == SDL_FINGERUP) {
-                command.What = Kind::PointerUp;
-                m_Fingers.erase(found);
-            } else {
-                command.What = Kind::PointerMove;
-            }
-            Add(command);
-            return;
-        }
+        case SDL_FINGERUP: HandleFinger(event); return;
         case SDL_KEYDOWN:
-        case SDL_KEYUP: {
-            if (event.key.repeat) return;
-            const KeyCode key = ToKeyCode(event.key.keysym.sym);
-            if (key == KeyCode::None) return;
-            const bool down = event.type == SDL_KEYDOWN;
-            if (down == (m_KeysDown.count(key) > 0)) return;
-            if (down) {
-                m_KeysDown.insert(key);
-            } else {
-                m_KeysDown.erase(key);
-            }
-            command.What = down ? Kind::KeyDown : Kind::KeyUp;
-            command.Key = key;
-            Add(command);
-            return;
-        }
-        case SDL_CONTROLLERDEVICEADDED: OpenController(event.cdevice.which); return;
-        case SDL_CONTROLLERDEVICEREMOVED: CloseController(event.cdevice.which); return;
+        case SDL_KEYUP: HandleKey(event); return;
+        case SDL_CONTROLLERDEVICEADDED:
+        case SDL_CONTROLLERDEVICEREMOVED:
         case SDL_CONTROLLERBUTTONDOWN:
-        case SDL_CONTROLLERBUTTONUP: {
-            const int pad = PadFor(event.cbutton.which);
-            const int button = event.cbutton.button;
-            if (pad == 0 || button < 0 || button >= Input::kPadButtonCount) return;
-            auto& held = m_ButtonsDown[static_cast<std::size_t>(pad - 1)];
-            const bool down = event.type == SDL_CONTROLLERBUTTONDOWN;
-            if (down == (held.count(button) > 0)) return;
-            if (down) {
-                held.insert(button);
-            } else {
-                held.erase(button);
-            }
-            command.What = down ? Kind::PadButtonDown : Kind::PadButtonUp;
-            command.Pad = pad;
-            command.Button = button;
-            Add(command);
-            return;
-        }
+        case SDL_CONTROLLERBUTTONUP: HandlePad(event); return;
         default: return;
     }
 }
 
+void SdlInputSource::HandleMouse(const SDL_Event& event) {
+    DeviceEvent pointer;
+    if (event.type == SDL_MOUSEMOTION) {
+        if (event.motion.which == SDL_TOUCH_MOUSEID) return;
+        pointer.What = Kind::PointerMove;
+        pointer.Point = ToDrawable(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y));
+        // Moves between polls collapse into the last one.
+        if (!m_Pending.empty() && m_Pending.back().What == Kind::PointerMove && m_Pending.back().PointerId == 0) {
+            m_Pending.back().Point = pointer.Point;
+            return;
+        }
+        Add(pointer);
+        return;
+    }
+    // Touches also arrive as mouse events; they are taken as fingers instead.
+    if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) return;
+    if ((event.type == SDL_MOUSEBUTTONDOWN) == m_MouseDown) return;
+    m_MouseDown = event.type == SDL_MOUSEBUTTONDOWN;
+    pointer.What = m_MouseDown ? Kind::PointerDown : Kind::PointerUp;
+    pointer.Point = ToDrawable(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
+    Add(pointer);
+}
+
+int SdlInputSource::FreeFingerId() const {
+    int id = kFirstFingerId;
+    for (bool taken = true; taken;) {
+        taken = false;
+        for (const auto& [finger, used] : m_Fingers) {
+            if (used == id) {
+                ++id;
+                taken = true;
+            }
+        }
+    }
+    return id;
+}
+
+void SdlInputSource::HandleFinger(const SDL_Event& event) {
+    DeviceEvent pointer;
+    pointer.Point = FingerToDrawable(event.tfinger.x, event.tfinger.y);
+    if (event.type == SDL_FINGERDOWN) {
+        pointer.What = Kind::PointerDown;
+        pointer.PointerId = FreeFingerId();
+        if (pointer.PointerId > Pointer::kMaxId) return;  // more fingers than a screen takes
+        m_Fingers[event.tfinger.fingerId] = pointer.PointerId;
+        Add(pointer);
+        return;
+    }
+    const auto found = m_Fingers.find(event.tfinger.fingerId);
+    if (found == m_Fingers.end()) return;
+    pointer.PointerId = found->second;
+    if (event.type == SDL_FINGERUP) {
+        pointer.What = Kind::PointerUp;
+        m_Fingers.erase(found);
+    } else {
+        pointer.What = Kind::PointerMove;
+    }
+    Add(pointer);
+}
+
+void SdlInputSource::HandleKey(const SDL_Event& event) {
+    if (event.key.repeat) return;
+    const KeyCode key = ToKeyCode(event.key.keysym.sym);
+    if (key == KeyCode::None) return;
+    const bool down = event.type == SDL_KEYDOWN;
+    if (down == (m_KeysDown.count(key) > 0)) return;
+    if (down) {
+        m_KeysDown.insert(key);
+    } else {
+        m_KeysDown.erase(key);
+    }
+    DeviceEvent press;
+    press.What = down ? Kind::KeyDown : Kind::KeyUp;
+    press.Key = key;
+    Add(press);
+}
+
+void SdlInputSource::HandlePad(const SDL_Event& event) {
+    if (event.type == SDL_CONTROLLERDEVICEADDED) {
+        OpenController(event.cdevice.which);
+        return;
+    }
+    if (event.type == SDL_CONTROLLERDEVICEREMOVED) {
+        CloseController(event.cdevice.which);
+        return;
+    }
+    const int pad = PadFor(event.cbutton.which);
+    const int button = event.cbutton.button;
+    if (pad == 0 || button < 0 || button >= Input::kPadButtonCount) return;
+    auto& held = m_ButtonsDown[static_cast<std::size_t>(pad - 1)];
+    const bool down = event.type == SDL_CONTROLLERBUTTONDOWN;
+    if (down == (held.count(button) > 0)) return;
+    if (down) {
+        held.insert(button);
+    } else {
+        held.erase(button);
+    }
+    DeviceEvent press;
+    press.What = down ? Kind::PadButtonDown : Kind::PadButtonUp;
+    press.Pad = pad;
+    press.Button = button;
+    Add(press);
+}
+
 void SdlInputSource::ReleaseEverything() {
-    InputScriptCommand command;
+    DeviceEvent command;
     if (m_MouseDown) {
         m_MouseDown = false;
         command.What = Kind::PointerUp;
@@ -203,7 +222,7 @@ void SdlInputSource::OpenController(int deviceIndex) {
             return;
         }
         m_Controllers[i] = Controller{device, instance, 0.0f};
-        InputScriptCommand command;
+        DeviceEvent command;
         command.What = Kind::PadConnect;
         command.Pad = static_cast<int>(i) + 1;
         Add(command);
@@ -220,7 +239,7 @@ void SdlInputSource::CloseController(SDL_JoystickID instance) {
     SDL_GameControllerClose(controller.Device);
     controller = Controller{};
     m_ButtonsDown[static_cast<std::size_t>(pad - 1)].clear();
-    InputScriptCommand command;
+    DeviceEvent command;
     command.What = Kind::PadDisconnect;
     command.Pad = pad;
     Add(command);
@@ -230,16 +249,16 @@ void SdlInputSource::CloseController(SDL_JoystickID instance) {
 void SdlInputSource::Poll(Input& input) {
     if (m_SizeChanged && m_DrawableWidth > 0 && m_DrawableHeight > 0) {
         m_SizeChanged = false;
-        InputScriptCommand command;
+        DeviceEvent command;
         command.What = Kind::Screen;
         command.Width = m_DrawableWidth;
         command.Height = m_DrawableHeight;
         command.Dpi = m_Dpi;
         m_Pending.insert(m_Pending.begin(), command);
     }
-    for (const InputScriptCommand& command : m_Pending) {
-        ApplyDeviceCommand(command, input);
-        if (m_Listener) m_Listener(command);
+    for (const DeviceEvent& event : m_Pending) {
+        Report(event, input);
+        if (m_Listener) m_Listener(event);
     }
     m_Pending.clear();
     PlayRumble(input);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/input/InputScriptCommand.h"
+#include "engine/input/DeviceEvent.h"
 #include "engine/input/InputSource.h"
 
 #include <SDL.h>
@@ -18,9 +18,10 @@ namespace engine {
 // pads 1 and 2 (buttons by SDL's controller numbering: A is 0, B is 1), plugged in and out while
 // running. Pointer positions are drawable pixels from the bottom-left, as Input counts them.
 //
-// Events handed over between polls become, at the next poll, the same commands an input script
-// holds (see InputScript), so a session can be written down and replayed exactly; the drawable's
-// size and density are among them. Rumble asked of a pad through Input is played on its device.
+// Events handed over between polls become device events, reported at the next poll: the same
+// events an input script's device lines hold (see InputScript), so a session can be written down
+// and replayed exactly; the drawable's size and density are among them. Rumble asked of a pad
+// through Input is played on its device.
 class SdlInputSource final : public InputSource {
 public:
     SdlInputSource();
@@ -35,8 +36,8 @@ public:
     // Everything this source holds down is let go at the next poll (the window lost focus).
     void ReleaseEverything();
 
-    // Called with every command as it is applied, for a recording.
-    void SetListener(std::function<void(const InputScriptCommand&)> listener) { m_Listener = std::move(listener); }
+    // Called with every event as it is reported, for a recording.
+    void SetListener(std::function<void(const DeviceEvent&)> listener) { m_Listener = std::move(listener); }
 
     void Poll(Input& input) override;
 
@@ -50,7 +51,15 @@ private:
         float RumbleStrength = 0.0f;
     };
 
-    void Add(InputScriptCommand command);
+    // One handler per device; each turns its SDL events into device events.
+    void HandleMouse(const SDL_Event& event);
+    void HandleFinger(const SDL_Event& event);
+    void HandleKey(const SDL_Event& event);
+    void HandlePad(const SDL_Event& event);
+    // The lowest pointer id that no finger holds.
+    int FreeFingerId() const;
+
+    void Add(const DeviceEvent& event) { m_Pending.push_back(event); }
     Vector2 ToDrawable(float windowX, float windowY) const;
     Vector2 FingerToDrawable(float x, float y) const;
     int PadFor(SDL_JoystickID instance) const;
@@ -58,8 +67,8 @@ private:
     void CloseController(SDL_JoystickID instance);
     void PlayRumble(Input& input);
 
-    std::vector<InputScriptCommand> m_Pending;
-    std::function<void(const InputScriptCommand&)> m_Listener;
+    std::vector<DeviceEvent> m_Pending;
+    std::function<void(const DeviceEvent&)> m_Listener;
     int m_WindowWidth = 1;
     int m_WindowHeight = 1;
     int m_DrawableWidth = 0;

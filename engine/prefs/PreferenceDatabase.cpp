@@ -148,16 +148,25 @@ bool PreferenceDatabase::CheckIntegrity(OpenResult& result) {
 }
 
 bool PreferenceDatabase::Configure(OpenResult& result) {
+#ifdef __EMSCRIPTEN__
+    // In a page the files live in memory and are copied whole to the browser's storage between
+    // frames: a rollback journal leaves only the small database to copy, where a WAL file grows
+    // to megabytes before its checkpoint.
+    constexpr std::string_view k_Journal = "delete", k_JournalName = "a rollback journal";
+#else
+    constexpr std::string_view k_Journal = "wal", k_JournalName = "WAL";
+#endif
     SqliteStatement journal;
-    int code = journal.Prepare(m_Database, "PRAGMA journal_mode=WAL");
+    int code = journal.Prepare(m_Database, "PRAGMA journal_mode=" + std::string(k_Journal));
     if (code == SQLITE_OK) code = journal.Step();
     if (code != SQLITE_ROW) {
         Fail(code, result, Failure::Unusable);
         return false;
     }
     const std::string mode = journal.ColumnText(0);
-    if (mode != "wal") {
-        Log::Warning("[Prefs] {} keeps the {} journal instead of WAL", sqlite3_db_filename(m_Database, "main"), mode);
+    if (mode != k_Journal) {
+        Log::Warning("[Prefs] {} keeps the {} journal instead of {}", sqlite3_db_filename(m_Database, "main"), mode,
+                     k_JournalName);
     }
     // In WAL mode NORMAL never corrupts the file and a commit survives the process dying; only a
     // power cut can lose the commits since the last checkpoint. It saves a disk sync per write,

@@ -39,6 +39,46 @@ void Material::SetColor(std::string_view property, const Color& color) {
 
 bool Material::HasColor(std::string_view property) const { return m_Colors.find(property) != m_Colors.end(); }
 
+Material::TextureSlot& Material::Slot(std::string_view property) {
+    const auto it = m_Textures.find(property);
+    if (it != m_Textures.end()) return it->second;
+    return m_Textures.emplace(std::string(property), TextureSlot{}).first->second;
+}
+
+const Material::TextureSlot* Material::FindSlot(std::string_view property) const {
+    const auto it = m_Textures.find(property);
+    return it == m_Textures.end() ? nullptr : &it->second;
+}
+
+const std::string& Material::GetTexture(std::string_view property) const {
+    static const std::string none;
+    const TextureSlot* slot = FindSlot(property);
+    return slot ? slot->Texture : none;
+}
+
+void Material::SetTexture(std::string_view property, std::string textureName) {
+    Slot(property).Texture = std::move(textureName);
+}
+
+bool Material::HasTexture(std::string_view property) const {
+    const TextureSlot* slot = FindSlot(property);
+    return slot && !slot->Texture.empty();
+}
+
+Vector2 Material::GetTextureOffset(std::string_view property) const {
+    const TextureSlot* slot = FindSlot(property);
+    return slot ? slot->Offset : Vector2(0.0f);
+}
+
+void Material::SetTextureOffset(std::string_view property, const Vector2& offset) { Slot(property).Offset = offset; }
+
+Vector2 Material::GetTextureScale(std::string_view property) const {
+    const TextureSlot* slot = FindSlot(property);
+    return slot ? slot->Scale : Vector2(1.0f);
+}
+
+void Material::SetTextureScale(std::string_view property, const Vector2& scale) { Slot(property).Scale = scale; }
+
 namespace {
 
 std::unordered_map<std::string, std::shared_ptr<Material>>& Library() {

@@ -36,12 +36,45 @@ bool Mesh::SetData(std::vector<MeshVertex> vertices, std::vector<std::uint32_t> 
     }
     m_Vertices = std::move(vertices);
     m_Indices = std::move(indices);
-    m_LocalBounds = Bounds{};
-    if (!m_Vertices.empty()) {
-        m_LocalBounds = Bounds{m_Vertices.front().Position, Vector3(0.0f)};
-        for (const MeshVertex& vertex : m_Vertices) m_LocalBounds.Encapsulate(vertex.Position);
-    }
+    if (m_MorphDeltas.size() != m_Vertices.size()) m_MorphDeltas.clear();
+    UpdateBounds();
     return true;
+}
+
+bool Mesh::SetUvs(std::span<const Vector2> uvs) {
+    if (uvs.size() != m_Vertices.size()) {
+        Log::Error("Mesh '{}': {} texture coordinates for {} vertices", m_Name, uvs.size(), m_Vertices.size());
+        return false;
+    }
+    for (std::size_t i = 0; i < uvs.size(); ++i) m_Vertices[i].Uv = uvs[i];
+    return true;
+}
+
+bool Mesh::SetMorphTarget(std::vector<Vector3> deltas) {
+    if (!deltas.empty() && deltas.size() != m_Vertices.size()) {
+        Log::Error("Mesh '{}': a morph target of {} moves for {} vertices", m_Name, deltas.size(), m_Vertices.size());
+        return false;
+    }
+    m_MorphDeltas = std::move(deltas);
+    UpdateBounds();
+    return true;
+}
+
+std::shared_ptr<Mesh> Mesh::Clone() const {
+    auto copy = std::make_shared<Mesh>(m_Name);
+    copy->SetData(m_Vertices, m_Indices);
+    copy->SetMorphTarget(m_MorphDeltas);
+    return copy;
+}
+
+void Mesh::UpdateBounds() {
+    m_LocalBounds = Bounds{};
+    if (m_Vertices.empty()) return;
+    m_LocalBounds = Bounds{m_Vertices.front().Position, Vector3(0.0f)};
+    for (std::size_t i = 0; i < m_Vertices.size(); ++i) {
+        m_LocalBounds.Encapsulate(m_Vertices[i].Position);
+        if (!m_MorphDeltas.empty()) m_LocalBounds.Encapsulate(m_Vertices[i].Position + m_MorphDeltas[i]);
+    }
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -31,14 +32,31 @@ public:
     const Bounds& LocalBounds() const { return m_LocalBounds; }
 
     // False, with an error naming the fault, when the indices do not make whole triangles or
-    // point past the vertices; the mesh then keeps its old data.
+    // point past the vertices; the mesh then keeps its old data. A morph target of another
+    // vertex count is dropped.
     bool SetData(std::vector<MeshVertex> vertices, std::vector<std::uint32_t> indices);
+    // Replaces every vertex's texture coordinates, in vertex order. False, with an error, for a
+    // count other than the vertices'.
+    bool SetUvs(std::span<const Vector2> uvs);
+
+    // One blend shape drawn on the GPU: each vertex's move at full weight (empty: none). The box
+    // covers the shape at full weight as well, so shadows and culling take the grown body in.
+    // False, with an error, for a count other than the vertices'.
+    bool SetMorphTarget(std::vector<Vector3> deltas);
+    const std::vector<Vector3>& MorphDeltas() const { return m_MorphDeltas; }
+    bool HasMorphTarget() const { return !m_MorphDeltas.empty(); }
+
+    // A new mesh with this one's data under the same name, for a holder that changes its copy.
+    std::shared_ptr<Mesh> Clone() const;
 
 private:
     std::string m_Name;
     std::vector<MeshVertex> m_Vertices;
     std::vector<std::uint32_t> m_Indices;
+    std::vector<Vector3> m_MorphDeltas;
     Bounds m_LocalBounds;
+
+    void UpdateBounds();
 };
 
 }  // namespace engine

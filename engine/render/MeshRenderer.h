@@ -35,6 +35,11 @@ public:
     std::shared_ptr<engine::Material> GetInstanceMaterial(int slot = 0);
     bool HasInstanceMaterial(int slot = 0) const;
 
+    // How far the mesh's morph target is drawn: 0 the base shape, 1 the full target (a little
+    // past either end while an overshooting tween runs). Meshes without a target ignore it.
+    float MorphWeight() const { return m_MorphWeight; }
+    void SetMorphWeight(float weight) { m_MorphWeight = weight; }
+
     bool CastShadows() const { return m_CastShadows; }
     void SetCastShadows(bool castShadows) { m_CastShadows = castShadows; }
 
@@ -50,6 +55,7 @@ private:
     // Parallel to m_Materials: whether the slot holds a copy this renderer made.
     std::vector<bool> m_OwnsInstance;
     bool m_CastShadows = true;
+    float m_MorphWeight = 0.0f;
 };
 
 }  // namespace engine

@@ -10,6 +10,7 @@ const char* ToString(PrimitiveMesh kind) {
         case PrimitiveMesh::Cylinder: return "Cylinder";
         case PrimitiveMesh::Plane: return "Plane";
         case PrimitiveMesh::Quad: return "Quad";
+        case PrimitiveMesh::Dumbbell: return "Dumbbell";
     }
     return "Unknown";
 }

@@ -9,8 +9,9 @@ namespace engine {
 // Cylinder diameter 1, height 2, along y, with flat caps
 // Plane    10 x 10 on x and z, facing up (one sided)
 // Quad     1 x 1 on x and y, facing back along -z, toward a camera that looks along +z (one sided)
-enum class PrimitiveMesh { Box, Sphere, Capsule, Cylinder, Plane, Quad };
-inline constexpr int kPrimitiveMeshCount = 6;
+// Dumbbell 1 long on x: a bar and two round weights 0.6 across, with collars and end caps
+enum class PrimitiveMesh { Box, Sphere, Capsule, Cylinder, Plane, Quad, Dumbbell };
+inline constexpr int kPrimitiveMeshCount = 7;
 
 const char* ToString(PrimitiveMesh kind);
 

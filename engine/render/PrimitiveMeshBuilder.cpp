@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -141,6 +142,43 @@ Geometry Cylinder() {
     return geometry;
 }
 
+// A solid turned about y, given by its outline from the top pole down to the bottom one; the
+// straight runs share no normals with the rims, so the edges stay crisp.
+void AddDisc(Geometry& geometry, float radius, float top, float bottom, float bevel) {
+    const float r = radius - bevel;
+    if (bevel <= 0.0f) {
+        AddLathe(geometry, {{0.0f, top, 0.0f, 1.0f}, {radius, top, 0.0f, 1.0f}});
+        AddLathe(geometry, {{radius, top, 1.0f, 0.0f}, {radius, bottom, 1.0f, 0.0f}});
+        AddLathe(geometry, {{radius, bottom, 0.0f, -1.0f}, {0.0f, bottom, 0.0f, -1.0f}});
+        return;
+    }
+    AddLathe(geometry, {{0.0f, top, 0.0f, 1.0f}, {r, top, 0.0f, 1.0f}});
+    AddLathe(geometry, {{r, top, 0.7071f, 0.7071f}, {radius, top - bevel, 0.7071f, 0.7071f}});
+    AddLathe(geometry, {{radius, top - bevel, 1.0f, 0.0f}, {radius, bottom + bevel, 1.0f, 0.0f}});
+    AddLathe(geometry, {{radius, bottom + bevel, 0.7071f, -0.7071f}, {r, bottom, 0.7071f, -0.7071f}});
+    AddLathe(geometry, {{r, bottom, 0.0f, -1.0f}, {0.0f, bottom, 0.0f, -1.0f}});
+}
+
+Geometry Dumbbell() {
+    // Built about y, then laid along x: a turn of a quarter about z keeps every face's winding.
+    Geometry geometry;
+    AddDisc(geometry, 0.055f, 0.5f, -0.5f, 0.0f);  // the bar
+    for (const float side : {1.0f, -1.0f}) {
+        const auto span = [side](float from, float to) { return side > 0.0f ? std::pair(to, from) : std::pair(-from, -to); };
+        const auto [plateTop, plateBottom] = span(0.26f, 0.42f);
+        AddDisc(geometry, 0.3f, plateTop, plateBottom, 0.035f);
+        const auto [innerTop, innerBottom] = span(0.2f, 0.26f);  // a collar inside each weight
+        AddDisc(geometry, 0.12f, innerTop, innerBottom, 0.015f);
+        const auto [endTop, endBottom] = span(0.42f, 0.5f);  // and an end cap outside it
+        AddDisc(geometry, 0.1f, endTop, endBottom, 0.02f);
+    }
+    for (MeshVertex& vertex : geometry.Vertices) {
+        vertex.Position = Vector3(vertex.Position.y, -vertex.Position.x, vertex.Position.z);
+        vertex.Normal = Vector3(vertex.Normal.y, -vertex.Normal.x, vertex.Normal.z);
+    }
+    return geometry;
+}
+
 Geometry Plane() {
     Geometry geometry;
     const int cells = PrimitiveMeshBuilder::kPlaneCells;
@@ -152,7 +190,7 @@ Geometry Plane() {
             geometry.Add(Vector3((u - 0.5f) * size, 0.0f, (v - 0.5f) * size), kUp, Vector2(u, v));
         }
     }
-    const auto at = [cells](int row, int column) { return static_cast<std::uint32_t>(row * (cells + 1) + column); };
+    const auto at = [=](int row, int column) { return static_cast<std::uint32_t>(row * (cells + 1) + column); };
     for (int row = 0; row < cells; ++row) {
         for (int column = 0; column < cells; ++column) {
             // a..b along +x, c..d one row further along +z: (a, c, b) faces up.
@@ -182,6 +220,7 @@ Geometry BuildGeometry(PrimitiveMesh kind) {
         case PrimitiveMesh::Cylinder: return Cylinder();
         case PrimitiveMesh::Plane: return Plane();
         case PrimitiveMesh::Quad: return Quad();
+        case PrimitiveMesh::Dumbbell: return Dumbbell();
     }
     return {};
 }

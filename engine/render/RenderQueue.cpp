@@ -6,6 +6,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleEffect.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
 
@@ -51,11 +52,15 @@ Color RenderQueue::ShownColor(const Material& material) {
     return flashed;
 }
 
-MeshBatch& RenderQueue::BatchFor(const Mesh* mesh, bool castShadows, bool transparent) {
+MeshBatch& RenderQueue::BatchFor(const Mesh* mesh, bool castShadows, bool transparent,
+                                 std::shared_ptr<const Texture> texture) {
     for (MeshBatch& batch : m_Batches) {
-        if (batch.Shape == mesh && batch.CastShadows == castShadows && batch.Transparent == transparent) return batch;
+        if (batch.Shape == mesh && batch.CastShadows == castShadows && batch.Transparent == transparent &&
+            batch.MainTexture == texture) {
+            return batch;
+        }
     }
-    m_Batches.push_back(MeshBatch{mesh, castShadows, transparent, {}});
+    m_Batches.push_back(MeshBatch{mesh, castShadows, transparent, std::move(texture), {}});
     return m_Batches.back();
 }
 
@@ -73,10 +78,18 @@ void RenderQueue::Visit(const Transform& node) {
             instance.Tint = material ? ShownColor(*material) : Color(1.0f);
             instance.Rim = material ? material->GetFloat(kRim) : 0.0f;
             instance.Checker = material ? material->GetFloat(kChecker) : 0.0f;
+            instance.Morph = mesh->HasMorphTarget() ? renderer->MorphWeight() : 0.0f;
+            std::shared_ptr<const Texture> texture;
+            if (material && material->HasTexture(Material::kMainTexture)) {
+                texture = TextureLibrary::Find(material->GetTexture(Material::kMainTexture));
+                const Vector2 scale = material->GetTextureScale(Material::kMainTexture);
+                const Vector2 offset = material->GetTextureOffset(Material::kMainTexture);
+                instance.UvTransform = glm::vec4(scale, offset);
+            }
             const bool transparent = instance.Tint.w < 0.999f;
             if (instance.Tint.w <= 0.0f) continue;
             const bool casts = renderer->CastShadows() && !transparent;
-            BatchFor(mesh.get(), casts, transparent).Instances.push_back(instance);
+            BatchFor(mesh.get(), casts, transparent, std::move(texture)).Instances.push_back(instance);
             if (casts) {
                 const Bounds box = mesh->LocalBounds().Transformed(instance.Model);
                 if (!m_HasCasters) {

@@ -6,12 +6,14 @@
 #include <glm/mat4x4.hpp>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace engine {
 
 class Mesh;
 class Scene;
+struct Texture;
 class Transform;
 
 // One shown copy of a mesh: where it stands and the colour its material gives it now.
@@ -20,6 +22,9 @@ struct MeshInstance {
     Color Tint{1.0f};
     float Rim = 0.0f;  // the material's "_Rim": a light edge that lifts the object off the floor
     float Checker = 0.0f;  // the material's "_Checker": a faint world-space tile pattern (floors)
+    float Morph = 0.0f;    // the renderer's morph weight, for a mesh with a morph target
+    // The main texture's coordinates: scale (x, y) and offset (z, w).
+    glm::vec4 UvTransform{1.0f, 1.0f, 0.0f, 0.0f};
 };
 
 // Every copy of one mesh that draws the same way, drawn with one instanced call.
@@ -27,6 +32,8 @@ struct MeshBatch {
     const Mesh* Shape = nullptr;
     bool CastShadows = true;
     bool Transparent = false;
+    // The materials' main texture; none draws the colour alone.
+    std::shared_ptr<const Texture> MainTexture;
     std::vector<MeshInstance> Instances;
 };
 
@@ -43,8 +50,10 @@ struct ParticleBurst {
 };
 
 // What one frame shows of a scene, gathered headless: the meshes of active, enabled renderers
-// batched by mesh and by how they draw, with each material's colour and flash ("_Blink" mixes the
-// main colour toward "_ColorBlink"), and the live particle effects.
+// batched by mesh, main texture and how they draw, with each material's colour and flash
+// ("_Blink" mixes the main colour toward "_ColorBlink"), its main texture's offset and scale, the
+// renderer's morph weight, and the live particle effects. A texture name nothing registered
+// draws as no texture.
 class RenderQueue {
 public:
     void Clear();
@@ -65,7 +74,7 @@ public:
 
 private:
     void Visit(const Transform& node);
-    MeshBatch& BatchFor(const Mesh* mesh, bool castShadows, bool transparent);
+    MeshBatch& BatchFor(const Mesh* mesh, bool castShadows, bool transparent, std::shared_ptr<const Texture> texture);
 
     std::vector<MeshBatch> m_Batches;
     std::vector<ParticleBurst> m_Particles;

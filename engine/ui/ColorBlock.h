@@ -12,6 +12,8 @@ struct ColorBlock {
     Color SelectedColor{0.9607843f, 0.9607843f, 0.9607843f, 1.0f};
     Color DisabledColor{0.7843137f, 0.7843137f, 0.7843137f, 0.5019608f};
     float ColorMultiplier = 1.0f;
+    // Seconds of real time a change of state takes to blend into the new tint; 0 switches at once.
+    float FadeDuration = 0.1f;
 };
 
 }  // namespace engine

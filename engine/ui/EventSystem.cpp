@@ -99,6 +99,7 @@ void EventSystem::Update() {
     // A second event system in the scene would deliver every event twice: only the first works.
     if (Current(scene()) != this) return;
     const Input& input = Input::Of(scene());
+    Hover(input);
     // With no finger down and none being followed there is nothing to hit test.
     if (input.PointerCount() == 0 && m_Pointers.empty()) return;
     for (Canvas* canvas : Canvas::ActiveCanvases(scene())) canvas->Refresh();
@@ -135,6 +136,27 @@ void EventSystem::Update() {
             ++it;
         }
     }
+}
+
+void EventSystem::Hover(const Input& input) {
+    if (!input.IsPrimaryHovering()) {
+        SetHovered(nullptr, input.PointerPosition());
+        return;
+    }
+    for (Canvas* canvas : Canvas::ActiveCanvases(scene())) canvas->Refresh();
+    SetHovered(GetEventHandler<IPointerEnterHandler>(RaycastTop(input.PointerPosition())), input.PointerPosition());
+}
+
+void EventSystem::SetHovered(GameObject* object, const Vector2& position) {
+    GameObject* old = m_Hovered.Get();
+    if (old == object) return;
+    PointerEventData data;
+    data.pointerId = Input::kPrimaryPointer;
+    data.position = position;
+    data.pointerCurrentRaycast = object;
+    m_Hovered = object;
+    Execute<IPointerExitHandler>(old, [&data](IPointerExitHandler& h) { h.OnPointerExit(data); });
+    Execute<IPointerEnterHandler>(object, [&data](IPointerEnterHandler& h) { h.OnPointerEnter(data); });
 }
 
 void EventSystem::Press(PointerEventData& data) {
@@ -202,6 +224,7 @@ void EventSystem::ReleaseAll() {
         if (data.IsPressed()) Release(data);
     }
     m_Pointers.clear();
+    SetHovered(nullptr, Vector2(0.0f));
 }
 
 }  // namespace engine

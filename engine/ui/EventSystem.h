@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
 #include "engine/ui/PointerEventData.h"
 
 #include <map>
@@ -10,6 +11,7 @@
 namespace engine {
 
 class Graphic;
+class Input;
 
 // Routes the scene's pointers (engine/input: the window's mouse and fingers, or a script's) to
 // the UI, once a frame before every other Update. Each press goes to the topmost raycast target
@@ -22,6 +24,8 @@ class Graphic;
 //   object's click handler and no drag went elsewhere in between.
 // When a drag begins on another object than the one that took the press (a panel that takes
 // drags under a plain button), the press ends there at once (up, no click) and the drag goes on.
+// A primary pointer that is not held (a mouse) hovers: the nearest object with an enter handler
+// under it gets enter, and exit when the pointer leaves it, is pressed, or the object goes away.
 class EventSystem : public Component {
 public:
     static constexpr int kExecutionOrder = -100000;
@@ -54,8 +58,11 @@ private:
     void Release(PointerEventData& data);
     // Ends every press as if its pointer were lifted where it last was.
     void ReleaseAll();
+    void Hover(const Input& input);
+    void SetHovered(GameObject* object, const Vector2& position);
 
     std::map<int, PointerEventData> m_Pointers;
+    Ref<GameObject> m_Hovered;
 };
 
 }  // namespace engine

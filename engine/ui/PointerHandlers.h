@@ -14,6 +14,20 @@ public:
     virtual void OnPointerDown(const PointerEventData& eventData) = 0;
 };
 
+// A mouse that is not pressed came over the object, or left it (hover). Sent to the nearest
+// object up from the one under it that has the handler.
+class IPointerEnterHandler {
+public:
+    virtual ~IPointerEnterHandler() = default;
+    virtual void OnPointerEnter(const PointerEventData& eventData) = 0;
+};
+
+class IPointerExitHandler {
+public:
+    virtual ~IPointerExitHandler() = default;
+    virtual void OnPointerExit(const PointerEventData& eventData) = 0;
+};
+
 // Sent to the object that took the press, wherever the pointer is released.
 class IPointerUpHandler {
 public:

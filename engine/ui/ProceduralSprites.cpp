@@ -155,6 +155,10 @@ void ProceduralSprites::Draw(UIAtlas& atlas) {
     });
     // Points up; the joystick turns it toward each of its directions.
     Paint(atlas, "JoystickArrow", 64, White([](Vector2 p) { return Triangle(p, {32, 10}, {56, 50}, {8, 50}) - 3.0f; }));
+    // An arrowhead with a notch, pointing up: unmistakable at a glance whichever way it is turned.
+    Paint(atlas, "EdgeArrow", 64, White([](Vector2 p) {
+        return Subtract(Triangle(p, {32, 4}, {58, 60}, {6, 60}) - 1.0f, Triangle(p, {32, 42}, {58, 68}, {6, 68}));
+    }));
 }
 
 }  // namespace engine

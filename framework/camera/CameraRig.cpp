@@ -19,6 +19,7 @@ CameraBehaviour* CameraRig::Build(engine::GameObject& i_Root) {
     engine::GameObject* view = scene.CreateGameObject(k_CameraName, &zoom->transform());
     view->SetTag(engine::Camera::kMainCameraTag);
     auto* camera = view->AddComponent<engine::Camera>();
+    camera->SetFieldOfView(k_FieldOfView);
 
     auto* behaviour = i_Root.AddComponent<CameraBehaviour>();
     behaviour->RotatorNode = rotator;

@@ -17,6 +17,8 @@ public:
     static constexpr const char* k_HandName = "Hand";
     static constexpr const char* k_ZoomName = "Zoom";
     static constexpr const char* k_CameraName = "Main Camera";
+    // Vertical, in degrees: narrow enough that a portrait screen does not bend the arena's far side.
+    static constexpr float k_FieldOfView = 50.0f;
 
     static CameraBehaviour* Build(engine::GameObject& i_Root);
 };

@@ -19,6 +19,13 @@ void SoundManagerBase::PlaySoundFX(eSounds i_Sound) {
     source->PlayOneShot(sound->AudioClip, sound->Volume);
 }
 
+void SoundManagerBase::Start() {
+    engine::AudioSource* source = MusicSource.Get();
+    if (!source || source->Clip().IsNone()) return;
+    source->SetMute(!StorageManager::IsMusicOn());
+    PlayMusic();
+}
+
 void SoundManagerBase::OnEnable() {
     m_LastMoney = StorageManager::PlayerMoney();
     StorageManager::OnMoneyAmountChanged.Add(this, &SoundManagerBase::OnMoneyAmountChanged);

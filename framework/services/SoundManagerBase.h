@@ -33,6 +33,9 @@ public:
     int ExecutionOrder() const override { return eExecutionOrderBase::SoundManager; }
 
 protected:
+    // The music source's clip starts looping here, in menus and levels alike, muted while the
+    // player has music switched off (the settings toggle mutes and unmutes it from then on).
+    void Start() override;
     void OnEnable() override;
     void OnDisable() override;
 

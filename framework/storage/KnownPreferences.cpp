@@ -5,9 +5,9 @@
 namespace CopperleafSDK {
 
 std::span<const KnownPreference> KnownPreferences::All() {
-    static constexpr std::array<KnownPreference, 12> k_All{
+    static constexpr std::array<KnownPreference, 13> k_All{
         CurrentLevel, HighScoreLevel, PlayerMoney, IsVibrationOn, IsSoundEffectsOn, IsMusicOn,
-        HasRatedGame, ExtendedVariablePersistent, PendingReward, Fist, Outfit, Weapon,
+        HasRatedGame, ExtendedVariablePersistent, PendingReward, Fist, Outfit, Weapon, HasSeenPlayHint,
     };
     return k_All;
 }

@@ -30,6 +30,8 @@ public:
     static constexpr KnownPreference Fist{"Fist", 0};
     static constexpr KnownPreference Outfit{"Outfit", 0};
     static constexpr KnownPreference Weapon{"Weapon", 0};
+    // The first level's how-to-play hint has been shown.
+    static constexpr KnownPreference HasSeenPlayHint{"HasSeenPlayHint", 0};
 
     static std::span<const KnownPreference> All();
     // Null for a key not listed.

@@ -103,4 +103,8 @@ bool StorageManagerBase::HasRatedGame() { return ReadFlag(Known::HasRatedGame); 
 
 void StorageManagerBase::SetHasRatedGame(bool i_Value) { WriteFlag(Known::HasRatedGame, i_Value); }
 
+bool StorageManagerBase::HasSeenPlayHint() { return ReadFlag(Known::HasSeenPlayHint); }
+
+void StorageManagerBase::SetHasSeenPlayHint(bool i_Value) { WriteFlag(Known::HasSeenPlayHint, i_Value); }
+
 }  // namespace CopperleafSDK

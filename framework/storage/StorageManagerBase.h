@@ -55,6 +55,8 @@ public:
     static void SetIsMusicOn(bool i_Value);
     static bool HasRatedGame();
     static void SetHasRatedGame(bool i_Value);
+    static bool HasSeenPlayHint();
+    static void SetHasSeenPlayHint(bool i_Value);
 
     int ExecutionOrder() const override { return eExecutionOrderBase::StorageManager; }
 

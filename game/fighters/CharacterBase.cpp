@@ -120,6 +120,7 @@ void CharacterBase::ResetCharacter() {
     if (RagdollController* ragdoll = m_Ragdoll.Get()) ragdoll->Ragdoll(false);
     m_HealthPoints = m_MaxHealth;
     m_LastHitBy = nullptr;
+    m_DiedOfABlow = false;
 }
 
 void CharacterBase::ResetCharacterAndRequeue() { ResetCharacter(); }
@@ -153,7 +154,10 @@ void CharacterBase::RecieveDamage(int i_Damage, float i_PunchCharge, CharacterBa
 
     CancelPunchCharge();
     if (AttackSettings().ReduceMuscleOnPunched) ScaleDown();
-    if (m_HealthPoints <= 0) Die();
+    if (m_HealthPoints <= 0) {
+        m_DiedOfABlow = true;
+        Die();
+    }
 }
 
 void CharacterBase::HitSomeone(CharacterBase* i_Target, float i_PunchCharge) {
@@ -172,6 +176,7 @@ void CharacterBase::HitSomeone(CharacterBase* i_Target, float i_PunchCharge) {
 void CharacterBase::Die() {
     if (IsDead) return;
     IsDead = true;
+    m_DiedOfABlow = m_DiedOfABlow || IsKnockedOut();
     if (engine::Animator* animator = m_CharacterAnimator.Get()) animator->SetEnabled(false);
     if (engine::Collider* collider = m_Collider.Get()) collider->SetEnabled(false);
     if (engine::Rigidbody* body = m_Body.Get()) body->SetIsKinematic(true);
@@ -339,6 +344,7 @@ void CharacterBase::OnCollisionEnter(const engine::Collision& collision) {
     if (!collision.gameObject->CompareTag(::ToString(eTags::Out))) return;
     CharacterBase* hitter = m_LastHitBy.Get();
     const bool credited = hitter && hitter != this && engine::Time::GameTime() - m_LastHitTime <= k_FallCreditTime;
+    m_DiedOfABlow = credited;
     Die();
     if (credited) hitter->FallKillCredited(*this);
 }

@@ -90,6 +90,9 @@ public:
     bool IsPunching() const { return m_IsPunching; }
     bool IsChargingPunch() const { return m_IsChargingPunch; }
     bool IsKnockedOut() const { return m_knockdownTime > 0.0f; }
+    // Dead of a blow: knocked out when it died, or fallen off soon after a hit (the fall that
+    // credits a kill). False for walking off the edge untouched, and while alive.
+    bool DiedOfABlow() const { return m_DiedOfABlow; }
 
 protected:
     void OnEnable() override;
@@ -172,4 +175,5 @@ private:
     bool m_ReportedNoPunchFan = false;
     engine::Ref<CharacterBase> m_LastHitBy;
     float m_LastHitTime = 0.0f;  // game seconds
+    bool m_DiedOfABlow = false;
 };

@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorControllerLibrary.h"
 #include "engine/animation/SkinnedBody.h"
+#include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Templates.h"
@@ -18,6 +19,7 @@
 #include "game/fighters/Character.h"
 #include "game/fighters/CharacterHand.h"
 #include "game/fighters/Enemy.h"
+#include "game/fighters/MuscleMorph.h"
 #include "game/fighters/OnCharacterCanvas.h"
 #include "game/fighters/Player.h"
 #include "game/fighters/RagdollController.h"
@@ -27,6 +29,7 @@
 #include "game/fighters/SpineCollision.h"
 #include "game/fighters/eTags.h"
 #include "game/scene/Layers.h"
+#include "game/scene/MuscleMeshes.h"
 
 #include <map>
 #include <memory>
@@ -159,8 +162,15 @@ void BuildCore(GameObject& i_Rig, RagdollController& i_Ragdoll, CharacterBase& i
     i_Ragdoll.m_CoreCollider = sphere;
 }
 
-// The body every look is worn over: head, limbs and shoes.
-void BuildBaseBody(const BoneMap& i_Bones) {
+// The body every look is worn over: head, limbs and shoes. Gives the arms' meshes, which grow
+// with the muscle shape.
+std::vector<engine::Ref<engine::MeshRenderer>> BuildBaseBody(const BoneMap& i_Bones) {
+    std::vector<engine::Ref<engine::MeshRenderer>> arms;
+    const auto muscled = [&arms](GameObject& i_Mesh) {
+        auto* renderer = i_Mesh.GetComponent<engine::MeshRenderer>();
+        renderer->SetMesh(MuscleMeshes::Limb(PrimitiveMesh::Capsule));
+        arms.emplace_back(renderer);
+    };
     const Vector3 none(0.0f);
     AddMesh(*i_Bones.at(FT::k_Head), "HeadMesh", PrimitiveMesh::Sphere, {0.0f, 0.2f, 0.0f}, Vector3(0.46f), k_SkinTone);
     for (float side : {1.0f, -1.0f}) {
@@ -171,12 +181,12 @@ void BuildBaseBody(const BoneMap& i_Bones) {
     AddMesh(*i_Bones.at(FT::k_Hips), "PelvisMesh", PrimitiveMesh::Capsule, none, {0.45f, 0.12f, 0.28f}, k_Cloth,
             {0.0f, 0.0f, 90.0f});
     for (const char* arm : {FT::k_UpperArmR, FT::k_UpperArmL}) {
-        AddMesh(*i_Bones.at(arm), "ArmMesh", PrimitiveMesh::Capsule, {0.0f, -0.17f, 0.0f}, {0.18f, 0.17f, 0.18f},
-                k_SkinTone);
+        muscled(AddMesh(*i_Bones.at(arm), "ArmMesh", PrimitiveMesh::Capsule, {0.0f, -0.17f, 0.0f},
+                        {0.18f, 0.17f, 0.18f}, k_SkinTone));
     }
     for (const char* arm : {FT::k_LowerArmR, FT::k_LowerArmL}) {
-        AddMesh(*i_Bones.at(arm), "ForearmMesh", PrimitiveMesh::Capsule, {0.0f, -0.15f, 0.0f}, {0.16f, 0.15f, 0.16f},
-                k_SkinTone);
+        muscled(AddMesh(*i_Bones.at(arm), "ForearmMesh", PrimitiveMesh::Capsule, {0.0f, -0.15f, 0.0f},
+                        {0.16f, 0.15f, 0.16f}, k_SkinTone));
     }
     for (const char* leg : {FT::k_UpperLegR, FT::k_UpperLegL}) {
         AddMesh(*i_Bones.at(leg), "ThighMesh", PrimitiveMesh::Capsule, {0.0f, -0.22f, 0.0f}, {0.2f, 0.22f, 0.2f},
@@ -187,6 +197,7 @@ void BuildBaseBody(const BoneMap& i_Bones) {
                 k_SkinTone);
         AddMesh(*i_Bones.at(leg), "Shoe", PrimitiveMesh::Box, {0.0f, -0.43f, 0.05f}, {0.2f, 0.08f, 0.3f}, k_Shoe);
     }
+    return arms;
 }
 
 // ---- looks -----------------------------------------------------------------------------------
@@ -336,6 +347,8 @@ Skin& BuildLook(const LookSpec& i_Look, int i_Index, eItemType i_Type, const Bon
         GameObject& mesh = AddMesh(parent, name, part.Mesh, part.Position, part.Scale, part.Material, part.Euler);
         if (i == 0) {
             skin->m_SkinnedMesh = mesh.GetComponent<engine::MeshRenderer>();
+            // An outfit's chest grows with the muscle shape; a fist grows with its hand instead.
+            if (i_Type == eItemType::Outfit) skin->m_SkinnedMesh->SetMesh(MuscleMeshes::Torso(part.Mesh));
             mesh.AddComponent<engine::SkinnedBody>(std::vector<std::string>{FT::k_MuscleShape});
             skin->SetColor(RigMaterial(k_DefaultTint));
         } else {
@@ -466,7 +479,7 @@ void BuildFighter(GameObject& i_Root) {
     ragdoll->m_Presentation = presentation;
     const BoneMap bones = BuildSkeleton(*model, *ragdoll, *presentation);
     BuildCore(*rigObject, *ragdoll, *fighter);
-    BuildBaseBody(bones);
+    std::vector<engine::Ref<engine::MeshRenderer>> muscled = BuildBaseBody(bones);
 
     GameObject& fistR = AddFistNode(*bones.at(FT::k_HandR), FT::k_FistR);
     GameObject& fistL = AddFistNode(*bones.at(FT::k_HandL), FT::k_FistL);
@@ -474,6 +487,12 @@ void BuildFighter(GameObject& i_Root) {
     rig->m_LeftHand = &BuildHand(fistL, "HandFx_L", *fighter);
     rig->m_BodySetter = &BuildSetter(*rigObject, "Outfits", Outfits(), eItemType::Outfit, bones, *model, nullptr);
     rig->m_FistSetter = &BuildSetter(*rigObject, "Fists", Fists(), eItemType::Fist, bones, fistR, &fistL);
+    if (!engine::Application::IsHeadless()) {
+        auto* morph = rigObject->AddComponent<MuscleMorph>();
+        morph->m_BodySetter = rig->m_BodySetter;
+        for (const engine::Ref<Skin>& skin : rig->m_BodySetter->Skins()) muscled.emplace_back(skin->m_SkinnedMesh);
+        morph->m_Renderers = std::move(muscled);
+    }
 
     rig->m_DieFx = &AddEffect(*rigObject, "DieFx", {0.0f, 1.0f, 0.0f}, {0.9f, 0.2f, 0.2f, 1.0f}, 0.8f, false);
     rig->m_BackUpFx = &AddEffect(*rigObject, "BackUpFx", {0.0f, 0.2f, 0.0f}, {1.0f, 1.0f, 1.0f, 1.0f}, 0.5f, false);

@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/core/GameConfig.h"
+#include "framework/core/GameSettings.h"
 #include "framework/menus/MenuScreensRefs.h"
 #include "framework/services/SoundManager.h"
 #include "framework/storage/StorageManager.h"
@@ -19,6 +20,7 @@
 #include "framework/ui/SaveWarning.h"
 #include "framework/ui/UIScaler.h"
 #include "game/input/Joystick_Highlights.h"
+#include "game/scene/InGameGuides.h"
 #include "game/scene/ShopScreenBuilder.h"
 #include "game/scene/UIKit.h"
 #include "game/screens/Screen_InGame.h"
@@ -31,6 +33,7 @@
 #include "game/ui/HapticsToggleButton.h"
 #include "game/ui/PreferenceToggleButton.h"
 #include "game/ui/TestAdOverlay.h"
+#include "game/ui/TestAdViews.h"
 #include "platform/joystick/Joystick.h"
 #include "platform/joystick/OnScreenJoystick.h"
 
@@ -149,6 +152,7 @@ void BuildInGame(GameObject& i_Registry) {
     screen->m_Rect = root.GetComponent<RectTransform>();
 
     BuildJoystick(*screen);
+    InGameGuides::Build(*screen);
 
     ExtendedButton* action = UIKit::RoundButton(root, "ActionButton", Vector2(1.0f, 0.0f), Vector2(-175.0f, 420.0f),
                                                 270.0f, Palette::kRed, Palette::kRedBand, nullptr);
@@ -244,7 +248,7 @@ void BuildRevive(GameObject& i_Registry) {
     auto* screen = AddScreen<Screen_LevelFailedRevive>(i_Registry, "LevelFailedRevive");
     GameObject& root = screen->gameObject();
     Backdrop(root);
-    Banner(root, "KNOCKED\nOUT!", -420.0f, Palette::kRed);
+    screen->m_Title = Banner(root, Screen_LevelFailedRevive::k_KnockedOutTitle, -420.0f, Palette::kRed);
     RectTransform* ask = UIKit::Rect(root, "Question", kCentre, Vector2(0.0f, 160.0f), Vector2(1000.0f, 200.0f));
     UIKit::Label(*ask, "Back in the fight?", 76.0f);
     screen->m_ReviveButton = UIKit::ChunkyButton(root, "Revive", kBottom, Vector2(0.0f, 620.0f), Vector2(680.0f, 220.0f),
@@ -342,11 +346,59 @@ void BuildShop(GameObject& i_Registry) {
     ShopScreenBuilder::Build(*screen);
 }
 
+// A test ad card in the look the network's test ads have: a white card with a "Test Ad" badge and
+// a line saying what it is. Nothing on it takes a touch.
+void TestAdCard(RectTransform& i_Card, const std::string& i_Line, float i_FontSize) {
+    UIKit::Image(i_Card, engine::Color(0.98f, 0.98f, 0.98f, 1.0f))->SetRaycastTarget(false);
+    RectTransform* badge = UIKit::Rect(i_Card.gameObject(), "Badge", Vector2(0.0f, 1.0f), Vector2(0.0f), Vector2(0.0f));
+    badge->SetPivot(Vector2(0.0f, 1.0f));
+    badge->SetSizeDelta(Vector2(i_FontSize * 4.2f, i_FontSize * 1.5f));
+    UIKit::Image(*badge, engine::Color(0.16f, 0.55f, 0.25f, 1.0f))->SetRaycastTarget(false);
+    engine::Text* badgeText = UIKit::Label(*badge, "Test Ad", i_FontSize * 0.8f);
+    badgeText->SetRaycastTarget(false);
+    badgeText->OutlineWidth = 0.0f;
+    RectTransform* line = UIKit::Stretch(i_Card.gameObject(), "Line");
+    line->SetAnchors(Vector2(0.0f), Vector2(1.0f, i_FontSize < 40.0f ? 1.0f : 0.75f));
+    line->SetSizeDelta(Vector2(-40.0f, 0.0f));
+    engine::Text* text =
+        UIKit::Label(*line, i_Line, i_FontSize, engine::TextAnchor::MiddleCenter, engine::Color(0.2f, 0.2f, 0.25f, 1.0f));
+    text->SetRaycastTarget(false);
+    text->OutlineWidth = 0.0f;  // dark print on the white card
+}
+
+void BuildAdViews(GameObject& i_Root) {
+    auto* views = i_Root.AddComponent<TestAdViews>();
+    if (const CopperleafSDK::GameSettings* settings = CopperleafSDK::GameSettings::Instance()) {
+        views->m_Banner.m_AdUnitId = settings->AdSettings.BannerAdUnitId;
+        views->m_MRec.m_AdUnitId = settings->AdSettings.MRecAdUnitId;
+    }
+    RectTransform* banner = UIKit::Stretch(i_Root, "Banner");
+    banner->gameObject().SetActive(false);
+    views->m_Banner.m_Rect = banner;
+    views->m_Banner.m_Background = UIKit::Image(*banner, engine::Color(0.0f));
+    views->m_Banner.m_Background->SetRaycastTarget(false);
+    RectTransform* bannerCard = UIKit::Rect(banner->gameObject(), "Card", Vector2(0.5f), Vector2(0.0f), TestAdViews::k_BannerSize);
+    views->m_Banner.m_Card = bannerCard;
+    TestAdCard(*bannerCard, "This is a test banner ad.", 34.0f);
+
+    RectTransform* mrec = UIKit::Stretch(i_Root, "MRec");
+    mrec->gameObject().SetActive(false);
+    views->m_MRec.m_Rect = mrec;
+    RectTransform* mrecCard = UIKit::Stretch(mrec->gameObject(), "Card");
+    views->m_MRec.m_Card = mrecCard;
+    TestAdCard(*mrecCard, "This is a test\nmedium rectangle ad.", 52.0f);
+}
+
 }  // namespace
 
 GameUI GameUI::Build(engine::Scene& i_Scene) {
     GameUI ui;
     i_Scene.CreateGameObject("EventSystem")->AddComponent<engine::EventSystem>();
+
+    engine::Canvas* adViews = UIKit::MakeCanvas(i_Scene, "TestAdViews", k_AdViewsOrder);
+    adViews->gameObject().SetActive(false);
+    BuildAdViews(adViews->gameObject());
+    ui.m_Roots[4] = &adViews->gameObject();
 
     engine::Canvas* screens = UIKit::MakeCanvas(i_Scene, "Screens", k_ScreensOrder);
     GameObject& registry = screens->gameObject();

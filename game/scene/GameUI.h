@@ -12,9 +12,10 @@ class MenuScreensRefs;
 class MoneyUpdater;
 }  // namespace CopperleafSDK
 
-// The first scene's interface, built in code: the event system, the screens under their
-// registry, the HUD (level title, money counter, where coins fly), the rate prompt and the test
-// ad overlay, each on its own canvas, in that order from the bottom. Screens start hidden.
+// The first scene's interface, built in code: the event system, the test banner and medium
+// rectangle, the screens under their registry, the HUD (level title, money counter, where coins
+// fly), the rate prompt and the test ad overlay, each on its own canvas, in that order from the
+// bottom. Screens start hidden.
 struct GameUI {
     CopperleafSDK::MenuScreensRefs* Screens = nullptr;
     engine::Text* LevelText = nullptr;
@@ -25,6 +26,7 @@ struct GameUI {
     engine::Button* NeverButton = nullptr;
 
     // Sorting orders of the canvases.
+    static constexpr int k_AdViewsOrder = -10;
     static constexpr int k_ScreensOrder = 0;
     static constexpr int k_HUDOrder = 10;
     static constexpr int k_RatePromptOrder = 20;
@@ -36,5 +38,5 @@ struct GameUI {
     void Activate();
 
 private:
-    engine::GameObject* m_Roots[4] = {};
+    engine::GameObject* m_Roots[5] = {};
 };

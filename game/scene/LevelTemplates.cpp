@@ -1,5 +1,6 @@
 #include "game/scene/LevelTemplates.h"
 
+#include "engine/app/Application.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/AssetReport.h"
 #include "engine/assets/JsonReader.h"
@@ -12,6 +13,7 @@
 #include "game/fighters/eTags.h"
 #include "game/level/CharacterSpot.h"
 #include "game/level/Dumbell.h"
+#include "game/level/DumbellIdle.h"
 #include "game/level/Level.h"
 #include "game/scene/ContentCheck.h"
 #include "game/scene/Layers.h"
@@ -51,9 +53,10 @@ void AddDumbell(GameObject& i_Root, Level& i_Level, int i_Index, const engine::V
     trigger->SetRadius(0.6f);
     trigger->SetIsTrigger(true);
     GameObject* view = i_Root.scene().CreateGameObject("View", &pickup->transform());
-    view->transform().SetLocalScale({0.7f, 0.3f, 0.3f});
-    view->transform().SetLocalPosition({0.0f, 0.3f, 0.0f});
-    auto* renderer = view->AddComponent<engine::MeshRenderer>(engine::Mesh::Primitive(engine::PrimitiveMesh::Capsule));
+    view->transform().SetLocalScale(engine::Vector3(0.9f));
+    view->transform().SetLocalPosition({0.0f, 0.42f, 0.0f});
+    auto* renderer = view->AddComponent<engine::MeshRenderer>(engine::Mesh::Primitive(engine::PrimitiveMesh::Dumbbell));
+    if (!engine::Application::IsHeadless()) view->AddComponent<DumbellIdle>()->m_Phase = 0.77f * static_cast<float>(i_Index);
     auto* component = dumbell->AddComponent<Dumbell>();
     component->m_MeshView = renderer;
     i_Level.m_Dumbells.emplace_back(component);

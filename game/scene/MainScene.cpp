@@ -71,6 +71,8 @@ engine::Component* AddSound(GameObject& i_Object, const MainSceneData& i_Data) {
     };
     sound->MusicSource = source("Music");
     sound->MusicSource->SetLoop(true);
+    sound->MusicSource->SetClip(i_Data.SoundManager.Music.AudioClip);
+    sound->MusicSource->SetVolume(i_Data.SoundManager.Music.Volume);
     sound->SFXGameAudioSource = source("SFX Game");
     sound->SFXUIAudioSource = source("SFX UI");
     return sound;

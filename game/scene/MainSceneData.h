@@ -25,9 +25,12 @@ struct MainSceneData {
 
     struct SoundManagerData {
         CopperleafSDK::DictionarySounds SoundEffects;
+        // Looped on the music source from the start, muted while the music switch is off.
+        CopperleafSDK::SoundData Music;
         template <class V>
         void Visit(V& v) {
             v("SoundEffects", SoundEffects);
+            v("Music", Music);
         }
     };
 

@@ -1,10 +1,19 @@
 #include "game/screens/Screen_LevelFailedRevive.h"
 
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/fighters/Player.h"
+#include "game/level/Level.h"
 #include "framework/ads/AdsManager.h"
 #include "game/level/GameManager.h"
 
 void Screen_LevelFailedRevive::OnEnable() {
+    if (engine::Text* title = m_Title.Get()) {
+        const GameManager* flow = GameManager::s_Instance.Get();
+        const Level* level = flow ? flow->CurrentLevel.Get() : nullptr;
+        const Player* player = level ? level->Player.Get() : nullptr;
+        title->SetText(player && !player->DiedOfABlow() ? k_FellOffTitle : k_KnockedOutTitle);
+    }
     if (engine::Button* button = m_TapToRestartButton.Get()) {
         button->OnClick.Add(this, &Screen_LevelFailedRevive::onClickNoThanks);
     }

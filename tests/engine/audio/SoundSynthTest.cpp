@@ -29,6 +29,32 @@ TEST(SoundSynth, EveryGameSoundIsAShortAudibleClipWithinRange) {
     EXPECT_EQ(names, (std::set<std::string>{"Punch", "PunchHeavy", "Pickup", "KnockOut", "Win", "Lose", "Coin"}));
 }
 
+TEST(SoundSynth, TheMusicIsAnAudibleLoopWhoseEndRunsIntoItsStart) {
+    const engine::AudioClip music = engine::SoundSynth::MusicLoop(22050);
+    EXPECT_EQ(music.Name(), "Music");
+    EXPECT_EQ(music.Frequency(), 22050);
+    EXPECT_GE(music.Length(), 8.0f);
+    EXPECT_LE(music.Length(), 30.0f);
+    const int count = music.SampleCount();
+    auto at = [&](int i) { return music.SampleAt(static_cast<float>(i) / 22050.0f); };
+    float peak = 0.0f;
+    float biggestStep = 0.0f;
+    for (int i = 0; i < count; ++i) {
+        peak = std::max(peak, std::abs(at(i)));
+        if (i > 0) biggestStep = std::max(biggestStep, std::abs(at(i) - at(i - 1)));
+    }
+    EXPECT_GT(peak, 0.2f);
+    EXPECT_LE(peak, 1.0f);
+    // Going round is no louder a click than any step inside the track.
+    EXPECT_LE(std::abs(at(0) - at(count - 1)), biggestStep);
+    // Every second of it has sound: no gap in the loop.
+    for (int second = 0; second + 1 < static_cast<int>(music.Length()); ++second) {
+        float loudest = 0.0f;
+        for (int i = second * 22050; i < (second + 1) * 22050; ++i) loudest = std::max(loudest, std::abs(at(i)));
+        EXPECT_GT(loudest, 0.05f) << "second " << second;
+    }
+}
+
 TEST(AudioClipLibrary, AClipNamedInAnAssetTakesTheRegisteredSoundOfThatName) {
     engine::AudioClip read;
     ASSERT_TRUE(engine::JsonBinding<engine::AudioClip>::Read(engine::Json("Pickup"), read));

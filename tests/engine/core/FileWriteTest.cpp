@@ -1,7 +1,7 @@
 #include "engine/core/FileWrite.h"
 
 #include "engine/input/InputRecorder.h"
-#include "engine/input/InputScriptCommand.h"
+#include "engine/input/DeviceEvent.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -70,9 +70,10 @@ TEST(FileWriteTest, ARecordingCutShortFailsAndIsRemoved) {
         [](const std::filesystem::path& i_File) {
             engine::InputRecorder recorder;
             if (!recorder.Open(i_File, 1, {}, false)) return false;
-            engine::InputScriptCommand command;
-            command.What = engine::InputScriptCommand::Kind::ActionDown;
-            for (int frame = 0; frame < 200; ++frame) recorder.Record(frame, command);
+            engine::DeviceEvent press;
+            press.What = engine::DeviceEvent::Kind::KeyDown;
+            press.Key = engine::KeyCode::Space;
+            for (int frame = 0; frame < 200; ++frame) recorder.Record(frame, press);
             return !recorder.Close(200) && recorder.Failed();
         },
         file));

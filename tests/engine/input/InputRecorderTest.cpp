@@ -14,13 +14,14 @@ namespace {
 
 using engine::InputRecorder;
 using engine::InputScript;
+using engine::DeviceEvent;
 using engine::InputScriptCommand;
-using Kind = InputScriptCommand::Kind;
+using Kind = DeviceEvent::Kind;
 
-InputScriptCommand Command(Kind what) {
-    InputScriptCommand command;
-    command.What = what;
-    return command;
+DeviceEvent Command(Kind what) {
+    DeviceEvent event;
+    event.What = what;
+    return event;
 }
 
 class InputRecorderTest : public ::testing::Test {
@@ -36,26 +37,26 @@ protected:
 
 // Everything a window session can record reads back as the same commands at its frame's start.
 TEST_F(InputRecorderTest, ARecordingReadsBackAsTheSameCommandsSetupAndEnd) {
-    std::vector<std::pair<int, InputScriptCommand>> recorded;
-    InputScriptCommand screen = Command(Kind::Screen);
+    std::vector<std::pair<int, DeviceEvent>> recorded;
+    DeviceEvent screen = Command(Kind::Screen);
     screen.Width = 1080;
     screen.Height = 1920;
     screen.Dpi = 96.5f;
     recorded.emplace_back(0, screen);
-    InputScriptCommand down = Command(Kind::PointerDown);
+    DeviceEvent down = Command(Kind::PointerDown);
     down.Point = {12.5f, 1900.0f};
     recorded.emplace_back(0, down);
-    InputScriptCommand finger = Command(Kind::PointerMove);
+    DeviceEvent finger = Command(Kind::PointerMove);
     finger.Point = {1.0f, 2.0f};
     finger.PointerId = 3;
     recorded.emplace_back(7, finger);
-    InputScriptCommand key = Command(Kind::KeyDown);
+    DeviceEvent key = Command(Kind::KeyDown);
     key.Key = engine::KeyCode::LeftArrow;
     recorded.emplace_back(59, key);
-    InputScriptCommand pad = Command(Kind::PadConnect);
+    DeviceEvent pad = Command(Kind::PadConnect);
     pad.Pad = 2;
     recorded.emplace_back(60, pad);
-    InputScriptCommand button = Command(Kind::PadButtonDown);
+    DeviceEvent button = Command(Kind::PadButtonDown);
     button.Pad = 2;
     button.Button = 1;
     recorded.emplace_back(60, button);
@@ -76,17 +77,9 @@ TEST_F(InputRecorderTest, ARecordingReadsBackAsTheSameCommandsSetupAndEnd) {
     ASSERT_EQ(script->Commands.size(), recorded.size());
     for (std::size_t i = 0; i < recorded.size(); ++i) {
         const InputScriptCommand& read = script->Commands[i];
-        const InputScriptCommand& wrote = recorded[i].second;
-        EXPECT_EQ(read.What, wrote.What) << i;
+        EXPECT_EQ(read.What, InputScriptCommand::Kind::Device) << i;
         EXPECT_NEAR(read.Time, static_cast<float>(recorded[i].first) / 60.0f, 1e-4f) << i;
-        EXPECT_EQ(read.Point, wrote.Point) << i;
-        EXPECT_EQ(read.PointerId, wrote.PointerId) << i;
-        EXPECT_EQ(read.Key, wrote.Key) << i;
-        EXPECT_EQ(read.Pad, wrote.Pad) << i;
-        EXPECT_EQ(read.Button, wrote.Button) << i;
-        EXPECT_EQ(read.Width, wrote.Width) << i;
-        EXPECT_EQ(read.Height, wrote.Height) << i;
-        EXPECT_EQ(read.Dpi, wrote.Dpi) << i;
+        EXPECT_EQ(read.Device, recorded[i].second) << i << ": " << InputRecorder::Describe(read.Device);
     }
 }
 

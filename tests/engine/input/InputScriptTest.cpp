@@ -14,6 +14,7 @@ namespace {
 
 using engine::InputScript;
 using Kind = engine::InputScriptCommand::Kind;
+using DeviceKind = engine::DeviceEvent::Kind;
 
 // A scratch folder of its own under the system's temp folder.
 class TempScriptFolder {
@@ -63,29 +64,42 @@ TEST(InputScript, AGoodFileGivesEveryCommandInOrderWithItsLine) {
     EXPECT_TRUE(log.Lines().empty());
     EXPECT_EQ(script->Name, path.string());
 
-    const std::vector<Kind> kinds{Kind::JoystickDirection, Kind::ActionDown, Kind::ActionUp, Kind::JoystickRelease,
-                                  Kind::JoystickPress, Kind::JoystickDrag, Kind::KeyDown, Kind::KeyUp,
-                                  Kind::PointerDown, Kind::PointerMove, Kind::PointerUp, Kind::PadConnect,
-                                  Kind::PadButtonDown, Kind::PadButtonUp, Kind::PadDisconnect, Kind::Screen,
-                                  Kind::Screen};
-    ASSERT_EQ(script->Commands.size(), kinds.size());
-    for (std::size_t i = 0; i < kinds.size(); ++i) EXPECT_EQ(script->Commands[i].What, kinds[i]) << "command " << i;
+    // Device lines hold the device event; the others work the on-screen controls.
+    struct Expected {
+        Kind What;
+        DeviceKind Device = DeviceKind::PointerDown;
+    };
+    const std::vector<Expected> expected{
+        {Kind::JoystickDirection}, {Kind::ActionDown}, {Kind::ActionUp}, {Kind::JoystickRelease},
+        {Kind::JoystickPress}, {Kind::JoystickDrag}, {Kind::Device, DeviceKind::KeyDown},
+        {Kind::Device, DeviceKind::KeyUp}, {Kind::Device, DeviceKind::PointerDown},
+        {Kind::Device, DeviceKind::PointerMove}, {Kind::Device, DeviceKind::PointerUp},
+        {Kind::Device, DeviceKind::PadConnect}, {Kind::Device, DeviceKind::PadButtonDown},
+        {Kind::Device, DeviceKind::PadButtonUp}, {Kind::Device, DeviceKind::PadDisconnect},
+        {Kind::Device, DeviceKind::Screen}, {Kind::Device, DeviceKind::Screen}};
+    ASSERT_EQ(script->Commands.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(script->Commands[i].What, expected[i].What) << "command " << i;
+        if (expected[i].What == Kind::Device) {
+            EXPECT_EQ(script->Commands[i].Device.What, expected[i].Device) << "command " << i;
+        }
+    }
 
     const auto& commands = script->Commands;
     EXPECT_EQ(commands[0].Line, 3);
     EXPECT_EQ(commands[0].Point, engine::Vector2(0, 1));
     EXPECT_FLOAT_EQ(commands[2].Time, 1.25f);
     EXPECT_EQ(commands[5].Point, engine::Vector2(600, 300));
-    EXPECT_EQ(commands[6].Key, engine::KeyCode::LeftArrow);
-    EXPECT_EQ(commands[8].PointerId, 0);
-    EXPECT_EQ(commands[9].PointerId, 2);
-    EXPECT_EQ(commands[9].Point, engine::Vector2(110, 220));
-    EXPECT_EQ(commands[12].Pad, 2);
-    EXPECT_EQ(commands[12].Button, 1);
-    EXPECT_EQ(commands[15].Width, 720);
-    EXPECT_EQ(commands[15].Height, 1280);
-    EXPECT_FLOAT_EQ(commands[15].Dpi, 320.0f);
-    EXPECT_EQ(commands[16].Dpi, 0.0f);
+    EXPECT_EQ(commands[6].Device.Key, engine::KeyCode::LeftArrow);
+    EXPECT_EQ(commands[8].Device.PointerId, 0);
+    EXPECT_EQ(commands[9].Device.PointerId, 2);
+    EXPECT_EQ(commands[9].Device.Point, engine::Vector2(110, 220));
+    EXPECT_EQ(commands[12].Device.Pad, 2);
+    EXPECT_EQ(commands[12].Device.Button, 1);
+    EXPECT_EQ(commands[15].Device.Width, 720);
+    EXPECT_EQ(commands[15].Device.Height, 1280);
+    EXPECT_FLOAT_EQ(commands[15].Device.Dpi, 320.0f);
+    EXPECT_EQ(commands[16].Device.Dpi, 0.0f);
     EXPECT_EQ(commands[16].Line, 19);
 }
 

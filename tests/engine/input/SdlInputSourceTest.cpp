@@ -2,8 +2,11 @@
 
 #include "engine/app/HeadlessRunner.h"
 #include "engine/core/Screen.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputRecorder.h"
+#include "engine/input/InputScript.h"
+#include "engine/input/ScriptedInputSource.h"
 
 #include <gtest/gtest.h>
 
@@ -30,6 +33,15 @@ SDL_Event Mouse(Uint32 type, int x, int y) {
     return event;
 }
 
+SDL_Event Finger(Uint32 type, SDL_FingerID finger, float x, float y) {
+    SDL_Event event{};
+    event.type = type;
+    event.tfinger.fingerId = finger;
+    event.tfinger.x = x;
+    event.tfinger.y = y;
+    return event;
+}
+
 SDL_Event Key(Uint32 type, SDL_Keycode key, bool repeat = false) {
     SDL_Event event{};
     event.type = type;
@@ -46,8 +58,10 @@ protected:
         input->AddSource(&source);
         // A HiDPI window: 100 x 200 in its own units, 200 x 400 drawable pixels.
         source.SetSizes(100, 200, 200, 400, 220.0f);
-        source.SetListener([this](const engine::InputScriptCommand& command) {
-            written.push_back(engine::InputRecorder::Describe(command));
+        source.SetListener([this](const engine::DeviceEvent& event) {
+            written.push_back(engine::InputRecorder::Describe(event));
+            heard.push_back(event);
+            frames.push_back(engine::Time::FrameCount());
         });
     }
     void TearDown() override { engine::Screen::Reset(); }
@@ -56,6 +70,8 @@ protected:
     engine::SdlInputSource source;
     Input* input = nullptr;
     std::vector<std::string> written;
+    std::vector<engine::DeviceEvent> heard;
+    std::vector<int> frames;  // the frame each was heard in
 };
 
 TEST_F(SdlInputSourceTest, TheMouseIsFingerZeroInDrawablePixelsFromTheBottomLeft) {
@@ -104,6 +120,69 @@ TEST_F(SdlInputSourceTest, KeysSteerTheAxesAndRepeatsAndUnknownKeysAreIgnored) {
     const std::vector<std::string> expected = {"screen 200 400 220", "key down D", "key down UpArrow",
                                                "key down Space", "key up D", "key up UpArrow", "key up Space"};
     EXPECT_EQ(written, expected);
+}
+
+// Fingers take the lowest free pointer id from 1; the mouse events a touch also raises are not a
+// second pointer.
+TEST_F(SdlInputSourceTest, FingersTakeTheLowestFreeIdAndTheirMouseEchoIsDropped) {
+    source.Handle(Finger(SDL_FINGERDOWN, 70, 0.25f, 0.5f));
+    source.Handle(Finger(SDL_FINGERDOWN, 71, 0.5f, 0.5f));
+    SDL_Event echo = Mouse(SDL_MOUSEBUTTONDOWN, 10, 10);
+    echo.button.which = SDL_TOUCH_MOUSEID;
+    source.Handle(echo);
+    source.Handle(Finger(SDL_FINGERUP, 70, 0.25f, 0.5f));
+    source.Handle(Finger(SDL_FINGERDOWN, 72, 0.75f, 0.25f));
+    source.Handle(Finger(SDL_FINGERMOTION, 71, 0.5f, 0.75f));
+    source.Handle(Finger(SDL_FINGERMOTION, 99, 0.5f, 0.75f));  // never went down
+    runner.Step(1);
+    EXPECT_FALSE(input->GetPointerHeld(Input::kPrimaryPointer));
+    ASSERT_TRUE(input->FindPointer(1) && input->FindPointer(2));
+    EXPECT_EQ(input->FindPointer(1)->Position, Vector2(150.0f, 300.0f)) << "the third finger took the first's id";
+    EXPECT_EQ(input->FindPointer(2)->Position, Vector2(100.0f, 100.0f));
+    const std::vector<std::string> expected = {"screen 200 400 220", "pointer down 50 200 1",
+                                               "pointer down 100 200 2", "pointer up 1",
+                                               "pointer down 150 300 1", "pointer move 100 100 2"};
+    EXPECT_EQ(written, expected);
+}
+
+// The window's devices, the recording and a script's device lines carry one kind of event: what
+// the window reported, written down and read back, is the same events and replays to the same state.
+TEST_F(SdlInputSourceTest, WhatTheWindowReportsReadsBackAsTheSameEventsAndReplaysAlike) {
+    source.Handle(Mouse(SDL_MOUSEBUTTONDOWN, 10, 20));
+    source.Handle(Finger(SDL_FINGERDOWN, 5, 0.5f, 0.5f));
+    source.Handle(Key(SDL_KEYDOWN, SDLK_a));
+    runner.Step(1);
+    source.Handle(Mouse(SDL_MOUSEMOTION, 12, 22));
+    source.Handle(Key(SDL_KEYUP, SDLK_a));
+    source.Handle(Key(SDL_KEYDOWN, SDLK_RIGHT));
+    runner.Step(1);
+
+    // As `brawl play --record` writes them: each at its frame's start.
+    std::string text;
+    for (std::size_t i = 0; i < written.size(); ++i) {
+        text += engine::InputRecorder::FrameTime(frames[i]) + " " + written[i] + "\n";
+    }
+    const std::optional<engine::InputScript> script = engine::InputScript::Parse(text, "session.txt");
+    ASSERT_TRUE(script);
+    ASSERT_EQ(script->Commands.size(), heard.size());
+    for (std::size_t i = 0; i < heard.size(); ++i) {
+        EXPECT_EQ(script->Commands[i].What, engine::InputScriptCommand::Kind::Device) << written[i];
+        EXPECT_EQ(script->Commands[i].Device, heard[i]) << written[i];
+    }
+
+    engine::Screen::Reset();
+    engine::HeadlessRunner replay;
+    Input& replayed = Input::Of(replay.scene());
+    replayed.AdoptSource(std::make_unique<engine::ScriptedInputSource>(*script));
+    replay.Step(2);
+    EXPECT_EQ(engine::Screen::Width(), 200);
+    for (int pointer : {0, 1}) {
+        ASSERT_TRUE(replayed.FindPointer(pointer) && input->FindPointer(pointer)) << pointer;
+        EXPECT_EQ(replayed.FindPointer(pointer)->Position, input->FindPointer(pointer)->Position) << pointer;
+        EXPECT_TRUE(replayed.GetPointerHeld(pointer)) << pointer;
+    }
+    EXPECT_FALSE(replayed.GetKey(KeyCode::A));
+    EXPECT_FLOAT_EQ(replayed.GetAxisRaw("Horizontal"), input->GetAxisRaw("Horizontal"));
 }
 
 TEST(SdlInputSourceKeys, KeysMapToTheirNames) {

@@ -115,7 +115,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ShapeCase{PrimitiveMesh::Capsule, true, {1.0f, 2.0f, 1.0f}, std::nullopt},
                       ShapeCase{PrimitiveMesh::Cylinder, true, {1.0f, 2.0f, 1.0f}, std::nullopt},
                       ShapeCase{PrimitiveMesh::Plane, false, {10.0f, 0.0f, 10.0f}, engine::kUp},
-                      ShapeCase{PrimitiveMesh::Quad, false, {1.0f, 1.0f, 0.0f}, -engine::kForward}),
+                      ShapeCase{PrimitiveMesh::Quad, false, {1.0f, 1.0f, 0.0f}, -engine::kForward},
+                      ShapeCase{PrimitiveMesh::Dumbbell, true, {1.0f, 0.6f, 0.6f}, std::nullopt}),
     [](const ::testing::TestParamInfo<ShapeCase>& info) { return std::string(engine::ToString(info.param.Kind)); });
 
 TEST(PrimitiveMeshShapeTest, SphereNormalsPointAwayFromTheCentre) {
@@ -123,6 +124,22 @@ TEST(PrimitiveMeshShapeTest, SphereNormalsPointAwayFromTheCentre) {
         EXPECT_NEAR(glm::length(vertex.Position), 0.5f, 1e-5f);
         EXPECT_NEAR(glm::length(vertex.Normal - vertex.Position * 2.0f), 0.0f, 1e-5f);
     }
+}
+
+TEST(PrimitiveMeshShapeTest, ADumbbellIsAThinBarBetweenTwoWideWeights) {
+    float widestLeft = 0.0f;
+    float widestRight = 0.0f;
+    for (const engine::MeshVertex& vertex : Mesh::Primitive(PrimitiveMesh::Dumbbell)->Vertices()) {
+        const float radius = std::hypot(vertex.Position.y, vertex.Position.z);
+        const float along = std::abs(vertex.Position.x);
+        if (along < 0.19f) {
+            EXPECT_LE(radius, 0.0551f) << "the bar between the weights is thin, at x " << vertex.Position.x;
+        }
+        float& widest = vertex.Position.x > 0.0f ? widestRight : widestLeft;
+        if (along > 0.25f && along < 0.43f) widest = std::max(widest, radius);
+    }
+    EXPECT_NEAR(widestLeft, 0.3f, 1e-4f);
+    EXPECT_NEAR(widestRight, 0.3f, 1e-4f);
 }
 
 TEST(PrimitiveMeshShapeTest, EachKindIsBuiltOnceAndNamed) {
@@ -150,6 +167,39 @@ TEST(MeshDataTest, BrokenTrianglesAreRefusedAndTheOldDataStays) {
         EXPECT_EQ(mesh.Vertices()[0].Position, Vector3(0.0f));
         EXPECT_EQ(mesh.TriangleCount(), 1);
     }
+}
+
+TEST(MeshDataTest, CoordinatesAndAMorphTargetReplaceWholeAndACloneCarriesBoth) {
+    Mesh mesh("strip");
+    ASSERT_TRUE(mesh.SetData({{{0.0f, 0.0f, 0.0f}}, {{0.0f, 1.0f, 0.0f}}, {{1.0f, 0.0f, 0.0f}}}, {0, 1, 2}));
+    EXPECT_FALSE(mesh.HasMorphTarget());
+    const std::vector<engine::Vector2> uvs = {{0.0f, 0.0f}, {0.0f, 2.0f}, {3.0f, 0.0f}};
+    ASSERT_TRUE(mesh.SetUvs(uvs));
+    // Full weight pushes the tip out: the box holds the grown shape too.
+    ASSERT_TRUE(mesh.SetMorphTarget({Vector3(0.0f), {0.0f, 1.0f, 0.0f}, {0.0f, 0.0f, -0.5f}}));
+    EXPECT_EQ(mesh.LocalBounds().Size(), Vector3(1.0f, 2.0f, 0.5f));
+
+    const auto copy = mesh.Clone();
+    EXPECT_EQ(copy->Name(), "strip");
+    EXPECT_EQ(copy->Vertices()[2].Uv, engine::Vector2(3.0f, 0.0f));
+    EXPECT_EQ(copy->MorphDeltas(), mesh.MorphDeltas());
+    EXPECT_EQ(copy->Indices(), mesh.Indices());
+    copy->SetUvs(std::vector<engine::Vector2>(3, engine::Vector2(9.0f)));
+    EXPECT_EQ(mesh.Vertices()[2].Uv, engine::Vector2(3.0f, 0.0f));  // the copy is its own
+
+    engine::LogCapture log;
+    EXPECT_FALSE(mesh.SetUvs(std::vector<engine::Vector2>(2)));
+    EXPECT_FALSE(mesh.SetMorphTarget(std::vector<Vector3>(4)));
+    EXPECT_EQ(log.Texts(engine::LogLevel::Error),
+              (std::vector<std::string>{"Mesh 'strip': 2 texture coordinates for 3 vertices",
+                                        "Mesh 'strip': a morph target of 4 moves for 3 vertices"}));
+    EXPECT_EQ(mesh.Vertices()[1].Uv, engine::Vector2(0.0f, 2.0f));
+    EXPECT_TRUE(mesh.HasMorphTarget());
+    // New data of another size has no use for the old moves.
+    ASSERT_TRUE(mesh.SetData({{{0.0f, 0.0f, 0.0f}}, {{0.0f, 1.0f, 0.0f}}, {{1.0f, 0.0f, 0.0f}}, {{1.0f, 1.0f, 0.0f}}},
+                             {0, 1, 2, 1, 3, 2}));
+    EXPECT_FALSE(mesh.HasMorphTarget());
+    EXPECT_EQ(mesh.LocalBounds().Size(), Vector3(1.0f, 1.0f, 0.0f));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleEffect.h"
+#include "engine/render/Texture.h"
 
 #include <gtest/gtest.h>
 
@@ -107,6 +108,55 @@ TEST_F(RenderQueueTest, TransparentAndShadowlessMeshesDrawApartAndCastNoShadow) 
     // Only the solid caster at x = 10 counts for the shadow map's box.
     ASSERT_TRUE(queue.HasCasters());
     EXPECT_FLOAT_EQ(queue.CasterBounds().Center.x, 10.0f);
+}
+
+TEST_F(RenderQueueTest, TexturedMaterialsBatchByTextureWithTheirCoordinatesAndMorphsTakeTheirWeight) {
+    engine::TextureLibrary::Register(engine::Texture{"Checks", 1, 1, {10, 20, 30, 255}});
+    auto plain = std::make_shared<Material>("Plain");
+    auto textured = std::make_shared<Material>("Textured");
+    textured->SetTexture(Material::kMainTexture, "Checks");
+    textured->SetTextureScale(Material::kMainTexture, {2.0f, 3.0f});
+    textured->SetTextureOffset(Material::kMainTexture, {0.5f, 0.25f});
+    auto missing = std::make_shared<Material>("Missing");
+    missing->SetTexture(Material::kMainTexture, "Nowhere");
+    AddShape("Plain", PrimitiveMesh::Box, plain);
+    AddShape("Textured", PrimitiveMesh::Box, textured);
+    AddShape("Missing", PrimitiveMesh::Box, missing);  // draws as untextured
+
+    auto muscle = engine::Mesh::Primitive(PrimitiveMesh::Box)->Clone();
+    muscle->SetMorphTarget(std::vector<engine::Vector3>(muscle->Vertices().size(), engine::Vector3(0.1f)));
+    MeshRenderer* grown = AddShape("Grown", PrimitiveMesh::Box, plain);
+    grown->SetMesh(muscle);
+    grown->SetMorphWeight(0.75f);
+    AddShape("No target", PrimitiveMesh::Sphere, plain)->SetMorphWeight(0.5f);
+
+    RenderQueue queue;
+    queue.Collect(runner.scene());
+    const auto batchOf = [&](const engine::Mesh* mesh, const engine::Texture* texture) -> const engine::MeshBatch* {
+        for (const engine::MeshBatch& batch : queue.Batches()) {
+            if (batch.Shape == mesh && batch.MainTexture.get() == texture) return &batch;
+        }
+        return nullptr;
+    };
+    const engine::Mesh* box = engine::Mesh::Primitive(PrimitiveMesh::Box).get();
+    const engine::MeshBatch* untextured = batchOf(box, nullptr);
+    const engine::MeshBatch* checks = batchOf(box, engine::TextureLibrary::Find("Checks").get());
+    ASSERT_NE(untextured, nullptr);
+    ASSERT_NE(checks, nullptr);
+    EXPECT_EQ(untextured->Instances.size(), 2u);
+    EXPECT_EQ(untextured->Instances[0].UvTransform, glm::vec4(1.0f, 1.0f, 0.0f, 0.0f));
+    ASSERT_EQ(checks->Instances.size(), 1u);
+    EXPECT_EQ(checks->Instances[0].UvTransform, glm::vec4(2.0f, 3.0f, 0.5f, 0.25f));
+
+    const engine::MeshBatch* morphed = batchOf(muscle.get(), nullptr);
+    ASSERT_NE(morphed, nullptr);
+    EXPECT_FLOAT_EQ(morphed->Instances[0].Morph, 0.75f);
+    const engine::MeshBatch* round = batchOf(engine::Mesh::Primitive(PrimitiveMesh::Sphere).get(), nullptr);
+    ASSERT_NE(round, nullptr);
+    EXPECT_FLOAT_EQ(round->Instances[0].Morph, 0.0f);  // nothing to morph
+    // The grown body's box is the one its shadow is fitted to.
+    EXPECT_NEAR(queue.CasterBounds().Max().x, 0.6f, 1e-5f);
+    engine::TextureLibrary::Clear();
 }
 
 TEST(RenderQueueColor, BlinkMixesTheMainColourTowardTheBlinkColour) {

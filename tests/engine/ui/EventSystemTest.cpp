@@ -92,11 +92,93 @@ TEST_F(EventSystemTest, HitTestingPicksTheTopmostTargetAndSkipsTheOthers) {
     EXPECT_EQ(events->RaycastTop(centre), &front->gameObject());
 }
 
+TEST_F(EventSystemTest, AButtonsTintFadesIntoEachStateOverItsFadeDuration) {
+    engine::Button* button = AddButton("Play", {300, 120});
+    button->Colors.FadeDuration = 0.1f;
+    const engine::Color normal = button->Colors.NormalColor;
+    const engine::Color pressed = button->Colors.PressedColor;
+    const engine::Graphic& graphic = *button->TargetGraphic();
+    EXPECT_EQ(graphic.StateTint(), normal);  // activation shows the tint at once
+
+    Press({540, 960});  // one frame of 1/60 s into the fade
+    const engine::Color partway = graphic.StateTint();
+    EXPECT_LT(partway.x, normal.x);
+    EXPECT_GT(partway.x, pressed.x);
+    runner.RunSeconds(0.1f);
+    EXPECT_EQ(graphic.StateTint(), pressed);
+
+    // Released half-way back, and pressed again: the new fade starts where the tint stands.
+    Release();
+    runner.Step(2);
+    const engine::Color between = graphic.StateTint();
+    Press({540, 960});
+    EXPECT_LT(graphic.StateTint().x, between.x);
+    EXPECT_GT(graphic.StateTint().x, pressed.x);
+
+    // No fade: the tint switches in the frame of the change.
+    button->Colors.FadeDuration = 0.0f;
+    Release();
+    input.MovePointer(0, {540, 1500});  // away, so the mouse does not hover it
+    runner.Step();
+    EXPECT_EQ(graphic.StateTint(), normal);
+}
+
+TEST_F(EventSystemTest, AMouseOverAButtonHighlightsItUntilItLeavesOrPresses) {
+    engine::Button* button = AddButton("Play", {300, 120});
+    engine::Button* other = AddButton("Other", {100, 100}, &button->gameObject());
+    other->gameObject().GetComponent<engine::RectTransform>()->SetAnchoredPosition({400, 0});
+    for (engine::Button* b : {button, other}) b->Colors.FadeDuration = 0.0f;
+    const engine::Color highlighted = button->Colors.HighlightedColor;
+
+    EXPECT_FALSE(button->IsHovered());  // no pointer has been anywhere yet
+    input.MovePointer(0, {540, 960});
+    runner.Step();
+    EXPECT_TRUE(button->IsHovered());
+    EXPECT_EQ(button->TargetGraphic()->StateTint(), highlighted);
+    EXPECT_EQ(button->CurrentState(), engine::Button::State::Normal);
+
+    // Over the child: the child hovers, its parent does not.
+    input.MovePointer(0, {940, 960});
+    runner.Step();
+    EXPECT_FALSE(button->IsHovered());
+    EXPECT_TRUE(other->IsHovered());
+
+    // A press ends the hover; the release over the button brings it back.
+    input.MovePointer(0, {540, 960});
+    runner.Step();
+    Press({540, 960});
+    EXPECT_FALSE(button->IsHovered());
+    EXPECT_EQ(button->TargetGraphic()->StateTint(), button->Colors.PressedColor);
+    Release();
+    EXPECT_EQ(g_Clicks, 1);
+    runner.Step();
+    EXPECT_TRUE(button->IsHovered());
+
+    // Leaving, and a button that goes away while hovered, both end it.
+    input.MovePointer(0, {100, 100});
+    runner.Step();
+    EXPECT_FALSE(button->IsHovered());
+    EXPECT_EQ(button->TargetGraphic()->StateTint(), button->Colors.NormalColor);
+    input.MovePointer(0, {540, 960});
+    runner.Step();
+    button->gameObject().SetActive(false);
+    runner.Step();
+    button->gameObject().SetActive(true);
+    EXPECT_EQ(button->TargetGraphic()->StateTint(), button->Colors.NormalColor);
+    runner.Step();
+    EXPECT_TRUE(button->IsHovered());
+
+    // A disabled button hovered keeps its disabled tint.
+    button->SetInteractable(false);
+    runner.Step();
+    EXPECT_EQ(button->TargetGraphic()->StateTint(), button->Colors.DisabledColor);
+}
+
 TEST_F(EventSystemTest, ATapOnAButtonClicksOnceAndOnlyWhenInteractable) {
     engine::Button* button = AddButton("Play", {300, 120});
     Press({540, 960});
     EXPECT_EQ(button->CurrentState(), engine::Button::State::Pressed);
-    EXPECT_EQ(button->TargetGraphic()->StateTint(), button->Colors.PressedColor);
+    EXPECT_EQ(button->TargetTint(), button->Colors.PressedColor);
     EXPECT_EQ(g_Clicks, 0);
     Release();
     EXPECT_EQ(g_Clicks, 1);
@@ -122,7 +204,7 @@ TEST_F(EventSystemTest, ATapOnAButtonClicksOnceAndOnlyWhenInteractable) {
     EXPECT_EQ(g_Clicks, 3);
 
     button->SetInteractable(false);
-    EXPECT_EQ(button->TargetGraphic()->StateTint(), button->Colors.DisabledColor);
+    EXPECT_EQ(button->TargetTint(), button->Colors.DisabledColor);
     Press({540, 960});
     Release();
     EXPECT_EQ(g_Clicks, 3);

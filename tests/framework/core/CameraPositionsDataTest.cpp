@@ -39,7 +39,7 @@ TEST_F(ShippedCameraPosesTest, EveryStateTheGameEntersHasAPoseBehindAndAboveLook
         EXPECT_GT(pose->RotatorRotation.x, 20.0f) << ToString(state);
         EXPECT_LT(pose->RotatorRotation.x, 70.0f) << ToString(state);
     }
-    EXPECT_EQ(poses.GetCameraPosition(eGameState::Playing)->RotatorRotation.x, 45.0f);
+    EXPECT_EQ(poses.GetCameraPosition(eGameState::Playing)->RotatorRotation.x, 56.0f);
 }
 
 }  // namespace

@@ -78,6 +78,29 @@ TEST_F(SoundManagerTest, MusicIgnoresTheMusicSwitch) {
     EXPECT_TRUE(Music().IsPlaying());
 }
 
+// The scene gives the music source its clip before the first frame; the manager starts it.
+class SoundManagerMusicTest : public SoundManagerTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(SoundManagerMusicTest, TheMusicSourcesClipLoopsFromTheStartMutedWhileTheSwitchIsOff) {
+    const bool on = GetParam();
+    StorageManager::SetIsMusicOn(on);
+    Music().SetLoop(true);
+    Music().SetClip(AudioClip("Theme", std::vector<float>(441, 0.1f)));
+    EXPECT_FALSE(Music().IsPlaying());
+    m_Runner.RunSeconds(1.0f);  // ten times the clip: it goes round
+    ASSERT_TRUE(Music().IsPlaying());
+    EXPECT_EQ(Music().Voices().front().Clip.Name(), "Theme");
+    EXPECT_EQ(Music().Mute(), !on);
+}
+
+INSTANTIATE_TEST_SUITE_P(MusicSwitch, SoundManagerMusicTest, testing::Bool());
+
+TEST_F(SoundManagerTest, WithoutAClipOnTheMusicSourceNothingStarts) {
+    m_Runner.Step(2);
+    EXPECT_FALSE(Music().IsPlaying());
+    EXPECT_TRUE(m_Log.Lines().empty());
+}
+
 TEST_F(SoundManagerTest, ASoundWithoutAnEntryIsSkippedSilently) {
     m_Sound->PlaySoundFX(k_Unknown);
     EXPECT_FALSE(Game().IsPlaying());

@@ -97,6 +97,7 @@ TEST_F(StorageManagerTest, FlagsAreOnOnlyWhenStoredAsExactlyOne) {
         {"IsSoundEffectsOn", &StorageManager::IsSoundEffectsOn, &StorageManager::SetIsSoundEffectsOn, true},
         {"IsMusicOn", &StorageManager::IsMusicOn, &StorageManager::SetIsMusicOn, true},
         {"HasRatedGame", &StorageManager::HasRatedGame, &StorageManager::SetHasRatedGame, false},
+        {"HasSeenPlayHint", &StorageManager::HasSeenPlayHint, &StorageManager::SetHasSeenPlayHint, false},
     };
     for (const FlagProperty& flag : flags) {
         SCOPED_TRACE(flag.Key);

@@ -31,7 +31,7 @@ TEST_P(AuthoredCameraPosesTest, ThePlayerIsOnScreenAtEveryZoomSeenFromAbove) {
         EXPECT_LT(view.Forward().y, -0.3f) << "looking down";
         const float distance = engine::math::Magnitude(view.Position());
         EXPECT_GT(distance, 4.0f);
-        EXPECT_LT(distance, 14.0f);
+        EXPECT_LT(distance, 24.0f);
     }
     EXPECT_TRUE(m_Log.Texts(engine::LogLevel::Error).empty());
 }

@@ -15,6 +15,7 @@
 #include "game/fighters/AnimatorEventListner.h"
 #include "game/fighters/CharacterHand.h"
 #include "game/fighters/Enemy.h"
+#include "game/fighters/MuscleMorph.h"
 #include "game/fighters/OnCharacterCanvas.h"
 #include "game/fighters/Player.h"
 #include "game/fighters/RagdollController.h"
@@ -164,6 +165,58 @@ TEST_F(FighterLooksTest, SixOutfitsAndSixFistsEachWithALookOfItsOwn) {
     const Character& rig = Rig(Fighter());
     ExpectShopLooks(*rig.m_BodySetter.Get(), FighterTemplates::k_OutfitCount, eItemType::Outfit);
     ExpectShopLooks(*rig.m_FistSetter.Get(), FighterTemplates::k_FistCount, eItemType::Fist);
+}
+
+TEST_F(FighterLooksTest, WithAWindowTheChestAndArmsGrowWithTheMuscleShape) {
+    engine::Application::SetHeadless(false);
+    CharacterBase& fighter = Fighter();
+    Character& rig = Rig(fighter);
+    const engine::MeshRenderer* chest = rig.m_BodySetter->CurrentSkin()->m_SkinnedMesh.Get();
+    std::vector<const engine::MeshRenderer*> arms;
+    fighter.gameObject().ForEachComponentInChildren<engine::MeshRenderer>([&](engine::MeshRenderer& renderer) {
+        const std::string& name = renderer.gameObject().Name();
+        if (name == "ArmMesh" || name == "ForearmMesh") arms.push_back(&renderer);
+    });
+    ASSERT_EQ(arms.size(), 4u);
+    ASSERT_TRUE(chest->GetMesh()->HasMorphTarget());
+    for (const engine::MeshRenderer* arm : arms) ASSERT_TRUE(arm->GetMesh()->HasMorphTarget());
+
+    // The muscle shape's weight, 0..100, is the meshes' morph weight, 0..1, once its tween is done.
+    for (const float size : {100.0f, 38.0f, 0.0f}) {
+        rig.SetMuscleBlendShape(size);
+        m_Runner.RunSeconds(0.4f);
+        EXPECT_NEAR(chest->MorphWeight(), size / 100.0f, 1e-4f);
+        for (const engine::MeshRenderer* arm : arms) EXPECT_NEAR(arm->MorphWeight(), size / 100.0f, 1e-4f);
+    }
+
+    // At full weight the chest is broader at the shoulders than at the waist, and an arm thicker all round.
+    float shoulders = 0.0f;
+    float waist = 0.0f;
+    const engine::Mesh& torso = *chest->GetMesh();
+    for (std::size_t i = 0; i < torso.Vertices().size(); ++i) {
+        const Vector3& p = torso.Vertices()[i].Position;
+        const float out = std::abs(torso.MorphDeltas()[i].x);
+        if (p.y > torso.LocalBounds().Max().y - 0.35f * torso.LocalBounds().Size().y) shoulders = std::max(shoulders, out);
+        if (p.y < torso.LocalBounds().Min().y + 0.2f * torso.LocalBounds().Size().y) waist = std::max(waist, out);
+    }
+    EXPECT_GT(shoulders, 0.25f);
+    EXPECT_GT(shoulders, waist * 3.0f);
+    const engine::Mesh& arm = *arms.front()->GetMesh();
+    for (std::size_t i = 0; i < arm.Vertices().size(); ++i) {
+        const Vector3& p = arm.Vertices()[i].Position;
+        const Vector3 grown = p + arm.MorphDeltas()[i];
+        EXPECT_GE(std::hypot(grown.x, grown.z), std::hypot(p.x, p.z) * 1.4f - 1e-6f);
+        EXPECT_EQ(grown.y, p.y);
+    }
+}
+
+TEST_F(FighterLooksTest, HeadlessNothingButTheMuscleShapeIsKept) {
+    CharacterBase& fighter = Fighter();
+    Rig(fighter).SetMuscleBlendShape(100.0f);
+    m_Runner.RunSeconds(0.4f);
+    EXPECT_EQ(fighter.gameObject().GetComponentInChildren<MuscleMorph>(true), nullptr);
+    EXPECT_FLOAT_EQ(Rig(fighter).m_BodySetter->CurrentSkin()->BlendShapes()->GetBlendShapeWeight(0), 100.0f);
+    EXPECT_EQ(Rig(fighter).m_BodySetter->CurrentSkin()->m_SkinnedMesh->MorphWeight(), 0.0f);
 }
 
 TEST_F(FighterLooksTest, AFistIsWornOnBothHands) {
