@@ -34,6 +34,8 @@ void ReportUnwritable(const std::filesystem::path& file, const std::string& reas
 }  // namespace
 
 long long JsonLinesFile::SeqOf(std::string_view line) {
+    // Blank and foreign lines by the million are passed over without parsing each.
+    if (line.find("\"seq\"") == std::string_view::npos) return 0;
     // A damaged line (too deep, too long, cut short) is skipped rather than trusted or fatal.
     engine::JsonLimits::Failure failure;
     const std::optional<engine::Json> parsed = engine::JsonLimits::Parse(line, kMaxLineBytes, failure);
