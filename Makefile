@@ -88,13 +88,15 @@ PORT ?= 8080
 web-serve: web
 	python3 web/serve.py --port $(PORT) $(if $(filter 1 yes true,$(LAN)),--lan)
 
-# The browser build's stand-in headers under Node, then the page in headless Chromium with touch.
+# The browser build's stand-in headers and the page's address options under Node, then the page
+# in headless Chromium with touch.
 test-web: web
 	@cd web/test && { [ -d node_modules/puppeteer-core ] && [ node_modules/.package-lock.json -nt package-lock.json ] || \
 		npm ci --no-audit --no-fund --loglevel=error; }
 	@NODE_PATH=/usr/share/nodejs em++ -std=c++20 -Wall -Wextra -Werror -Wno-deprecated-experimental-coroutine \
 		-fexceptions -isystem web/shim web/test/shim_test.cpp -o build/web-obj/shim_test.js
 	node --no-experimental-fetch build/web-obj/shim_test.js
+	node --test web/test/options.test.cjs
 	node web/test/drive.mjs $(if $(SCREENSHOT),--screenshot $(SCREENSHOT))
 
 clean:

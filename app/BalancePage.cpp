@@ -71,12 +71,12 @@ std::string WinRates(const BalancePlan& plan, const ordered_json& summary) {
     std::vector<std::string> slots;
     for (const std::string& n : names) slots.push_back(n + " 1st");
     for (const std::string& n : names) slots.push_back(n + " later");
-    SvgChart chart("Levels won, by level template and pass", kWide, kTall);
+    SvgChart chart("Levels won, by level template and pass (green: the balanced band, 60-85% first pass, 35-70% later)", kWide, kTall);
     chart.SetY(0.0, 1.0, "levels won", true);
     chart.SetSlots(slots, "level template and pass (first pass through the templates, later passes)");
     const int n = static_cast<int>(names.size());
-    chart.Band(0, n, BalanceSummary::kFirstPassBand[0], BalanceSummary::kFirstPassBand[1], "balanced: 60-85%");
-    chart.Band(n, 2 * n, BalanceSummary::kLaterBand[0], BalanceSummary::kLaterBand[1], "balanced: 35-70%");
+    chart.Band(0, n, BalanceSummary::kFirstPassBand[0], BalanceSummary::kFirstPassBand[1], "balanced first pass: 60-85% won");
+    chart.Band(n, 2 * n, BalanceSummary::kLaterBand[0], BalanceSummary::kLaterBand[1], "balanced later passes: 35-70% won");
     int group = 0;
     for (const ordered_json& entry : summary["overall"]) {
         for (const ordered_json& t : entry["templates"]) {

@@ -68,7 +68,8 @@ commands:
                             for brawl sim --input), --screenshot FILE [--after SECONDS] (a PNG of
                             the window after that much game time, then exit), --seconds S (stop
                             after S seconds of game time), --stats (frame times at exit),
-                            --open SCREEN (open a screen in place of the first welcome screen)
+                            --open SCREEN (open a screen in place of the first welcome screen),
+                            --watch (take in changed files of the assets folder while playing)
   sim                       play headless: --levels N (play N whole levels through the screens),
                             --frames N (without --levels; default 600), --seed S (default 1),
                             --autopilot (a bot plays the player through the input manager),

@@ -1,5 +1,6 @@
 #include "app/PlayCommand.h"
 
+#include "app/AssetWatcher.h"
 #include "app/NumberArgument.h"
 #include "app/OutputFile.h"
 #include "app/ScreenOpener.h"
@@ -77,6 +78,8 @@ std::string ParsePlayOptions(const std::vector<std::string>& args, PlayOptions& 
             out.Fullscreen = true;
         } else if (word == "--autopilot") {
             out.Autopilot = true;
+        } else if (word == "--watch") {
+            out.Watch = true;
         } else if (word == "--stats") {
             out.Stats = true;
         } else if (word == "--size") {
@@ -171,6 +174,7 @@ int RunPlay(const PlayOptions& options, const std::vector<std::string>& settings
         platform::SimulatedAdNetwork::Of(scene)->SetInteractive(true);
     }
     scene.CreateGameObject("Session")->AddComponent<SessionReport>(out, false);
+    if (options.Watch) scene.CreateGameObject("AssetWatcher")->AddComponent<AssetWatcher>();
     if (!options.OpenScreen.empty()) scene.CreateGameObject("Opener")->AddComponent<ScreenOpener>(options.OpenScreen);
     runner.SetUIBuilder([](engine::Scene& i_Scene, engine::UIDrawList& i_List) { engine::BuildUIDrawList(i_Scene, i_List); });
 

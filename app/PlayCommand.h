@@ -18,6 +18,7 @@ struct PlayOptions {
     float ScreenshotAfter = 3.0f;  // seconds of game time
     float Seconds = 0.0f;          // 0: until the window is closed
     std::string OpenScreen;        // a screen to open in place of the first welcome screen
+    bool Watch = false;            // take in changed files of the assets folder while playing
 };
 
 // Reads the words after "play"; returns the one line that says what is wrong, or empty.

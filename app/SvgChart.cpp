@@ -92,9 +92,8 @@ std::string SvgChart::YText(double i_Value) const {
 void SvgChart::Band(int i_FromSlot, int i_ToSlot, double i_Low, double i_High, const std::string& i_Label) {
     const double x0 = SlotLeft(i_FromSlot), x1 = SlotLeft(i_ToSlot);
     const double y0 = PlotY(i_High), y1 = PlotY(i_Low);
-    m_Back += fmt::format(R"svg(<rect x="{:.1f}" y="{:.1f}" width="{:.1f}" height="{:.1f}" fill="#3fbf6f" fill-opacity="0.16"/>)svg"
-                          R"svg(<text x="{:.1f}" y="{:.1f}" font-size="11" fill="#23834a" text-anchor="end">{}</text>)svg",
-                          x0, y0, x1 - x0, y1 - y0, x1 - 4, y0 - 4, Escape(i_Label));
+    m_Back += fmt::format(R"svg(<rect x="{:.1f}" y="{:.1f}" width="{:.1f}" height="{:.1f}" fill="#3fbf6f" fill-opacity="0.18"><title>{}</title></rect>)svg",
+                          x0, y0, x1 - x0, y1 - y0, Escape(i_Label));
 }
 
 void SvgChart::Bar(int i_Slot, int i_Series, int i_SeriesCount, double i_Value, const std::string& i_Colour,

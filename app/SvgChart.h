@@ -16,7 +16,7 @@ public:
     void SetSlots(std::vector<std::string> i_Labels, std::string i_Label);
     void SetX(double i_Min, double i_Max, std::string i_Label);
 
-    // A shaded strip over slots [from, to) between two values, labelled.
+    // A shaded strip over slots [from, to) between two values; the label shows on hovering.
     void Band(int i_FromSlot, int i_ToSlot, double i_Low, double i_High, const std::string& i_Label);
     void Bar(int i_Slot, int i_Series, int i_SeriesCount, double i_Value, const std::string& i_Colour, const std::string& i_Tip);
     // Whiskers from the 10th to the 90th percentile, a box over the quartiles, a bar at the median.

@@ -33,7 +33,7 @@ set(web_link_options
 set_target_properties(brawl PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${BRAWL_WEB_OUT} SUFFIX ".js")
 add_dependencies(brawl web_font)
 target_link_options(brawl PRIVATE ${web_link_options}
-  -sENVIRONMENT=web -sINVOKE_RUN=0 -sEXIT_RUNTIME=0 -lidbfs.js
+  -sENVIRONMENT=web -sINVOKE_RUN=0 -sEXIT_RUNTIME=0
   "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/assets@/assets"
   "SHELL:--preload-file ${web_font}@/fonts/DejaVuSans-Bold.ttf")
 set_property(TARGET brawl APPEND PROPERTY LINK_DEPENDS ${web_assets} ${web_font})

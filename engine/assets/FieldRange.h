@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -15,6 +16,27 @@ public:
     void Check(std::string_view field, float value, float min, float max);
     void Check(std::string_view field, int value, int min, int max);
     bool Passed() const { return m_Passed; }
+
+    // While one lives, checks judge nothing and note their ranges instead: how a tool learns the
+    // range each field of a record keeps to, from the record's own checks.
+    class Collector {
+    public:
+        struct Range {
+            std::string Field;
+            double Min;
+            double Max;
+        };
+        Collector();
+        ~Collector();
+        Collector(const Collector&) = delete;
+        Collector& operator=(const Collector&) = delete;
+        const std::vector<Range>& Ranges() const { return m_Ranges; }
+
+    private:
+        friend class FieldRange;
+        std::vector<Range> m_Ranges;
+        Collector* m_Outer;
+    };
 
 private:
     std::string m_Where;

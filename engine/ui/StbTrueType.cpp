@@ -5,6 +5,11 @@
 #pragma GCC diagnostic ignored "-Wunused-function"
 #pragma GCC diagnostic ignored "-Wsign-compare"
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+// With the real rectangle packer in, stb_truetype's packing functions agree with any other user of
+// the packer linked into the same program (the tuning overlay's ImGui calls both); without it they
+// would bring a private packer of a different layout under the same names.
+#define STB_RECT_PACK_IMPLEMENTATION
+#include <stb/stb_rect_pack.h>
 #define STB_TRUETYPE_IMPLEMENTATION
 #include <stb/stb_truetype.h>
 #pragma GCC diagnostic pop

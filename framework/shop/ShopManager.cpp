@@ -12,6 +12,7 @@
 #include "framework/shop/ShopItemThumbnail.h"
 #include "framework/storage/StorageManager.h"
 #include "game/level/GameManager.h"
+#include "game/screens/MenuManager.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/tween/UITweens.h"
 
@@ -180,8 +181,10 @@ void ShopManager::EquipItem() {
     UpdateButtons();
 }
 
+// The listeners hear of the close once the game runs again and the welcome screen is back.
 void ShopManager::CloseShop() {
     if (!GameManager::IsInstanceNull()) GameManager::Instance()->UnPauseGame();
+    if (!MenuManager::IsInstanceNull()) MenuManager::Instance()->OpenWelcomeScreen();
     OnShopClosed.Raise();
 }
 

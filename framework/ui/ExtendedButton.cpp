@@ -23,14 +23,14 @@ const ButtonJuice& ExtendedButton::BtnJuice() { return GameConfig::OrDefaults().
 
 void ExtendedButton::OnPointerDown(const engine::PointerEventData& eventData) {
     Button::OnPointerDown(eventData);
-    OnPointerDownEffect();
+    if (Interactable() || PressFeedbackWhenDisabled) OnPointerDownEffect();
     OnDownEvent.Raise(eventData);
     onDown.Raise();
 }
 
 void ExtendedButton::OnPointerUp(const engine::PointerEventData& eventData) {
     Button::OnPointerUp(eventData);
-    OnPointerUpEffect();
+    if (Interactable() || PressFeedbackWhenDisabled) OnPointerUpEffect();
     OnUpEvent.Raise(eventData);
     onUp.Raise();
 }

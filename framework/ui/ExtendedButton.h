@@ -44,6 +44,8 @@ public:
     std::vector<engine::Ref<engine::Text>> m_TextsTMP;
     std::vector<engine::Color> m_TextsTMPOriginalColors;
     std::vector<engine::Color> m_TextsTMPOutlineOriginalColors;
+    // Off: a disabled button does not squash either, so that it does not look as if it worked.
+    bool PressFeedbackWhenDisabled = true;
 
     // The shared press tuning, read anew at every use.
     static const ButtonJuice& BtnJuice();

@@ -3,6 +3,7 @@
 #include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -10,6 +11,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIAtlas.h"
 #include "framework/util/Utils.h"
+
+#include <algorithm>
 
 namespace {
 // Canvas units on the 1080x1920 reference: small enough not to hide the fight.
@@ -90,7 +93,11 @@ void OnCharacterCanvas::PlaceLabel(const engine::Camera& i_Camera) {
     if (label->ActiveSelf() != shown) label->SetActive(shown);
     if (!shown) return;
     engine::Canvas* canvas = label->GetComponentInParent<engine::Canvas>();
-    label->transform().SetPosition(CopperleafSDK::Utils::WorldToUISpace(canvas, transform().Position()));
+    engine::Vector3 at = CopperleafSDK::Utils::WorldToUISpace(canvas, transform().Position());
+    const float scale = canvas && canvas->ScaleFactor() > 0.0f ? canvas->ScaleFactor() : 1.0f;
+    const float highest = static_cast<float>(engine::Screen::Height()) - (k_TopClearance + k_CircleSize * 0.5f) * scale;
+    at.y = std::min(at.y, highest);
+    label->transform().SetPosition(at);
     if (engine::Image* circle = m_Circle.Get()) circle->SetColor(m_CircleImage);
     if (engine::Image* arrow = m_Arrow.Get()) arrow->SetColor(m_ArrowImage);
     if (engine::Text* text = m_LabelText.Get()) text->SetText(m_Text);

@@ -48,20 +48,21 @@ void CheckPools(const MainSceneData& i_Data) {
     }
 }
 
-void CheckLevelList() {
-    const CopperleafSDK::GameConfig* config = CopperleafSDK::GameConfig::Instance();
-    if (!config) return;  // reported by the configuration's loading
+}  // namespace
+
+bool ContentCheck::CheckLevelList(const CopperleafSDK::GameConfig& i_Config) {
     const std::string source = engine::AssetDatabase::DisplayPath(k_ConfigPath);
-    const std::vector<std::string>& levels = config->Levels.Levels;
+    const std::vector<std::string>& levels = i_Config.Levels.Levels;
+    bool playable = !levels.empty();
     if (levels.empty()) engine::AssetReport::Error("{}: Levels.Levels: the list of levels is empty", source);
     for (std::size_t i = 0; i < levels.size(); ++i) {
         if (engine::Templates::Has(levels[i])) continue;
+        playable = false;
         engine::AssetReport::Error("{}: Levels.Levels[{}]: there is no playable level template \"{}\" in {}", source, i,
                                    levels[i], engine::AssetDatabase::DisplayPath("levels"));
     }
+    return playable;
 }
-
-}  // namespace
 
 bool ContentCheck::CheckLevel(const LevelTemplateData& i_Data, const std::string& i_Source) {
     bool playable = true;
@@ -85,5 +86,6 @@ void ContentCheck::Run() {
         engine::AssetReport::Error("{}: the fighters' animation controller did not load",
                                    engine::AssetDatabase::DisplayPath(FighterTemplates::k_ControllerAsset));
     }
-    CheckLevelList();
+    // Without a configuration, its loading has said so.
+    if (const CopperleafSDK::GameConfig* config = CopperleafSDK::GameConfig::Instance()) CheckLevelList(*config);
 }

@@ -4,6 +4,10 @@
 
 #include <string>
 
+namespace CopperleafSDK {
+class GameConfig;
+}
+
 // Everything a run needs, checked before its first frame: a broken scene file or animation
 // controller, an empty level list or one naming a missing template, a template a fight cannot be
 // held on, counts that would hang the run. Each problem is an asset error naming the file and the
@@ -19,4 +23,6 @@ public:
     static void Run();
     // One level template; false, with the errors reported against `source`, when it cannot be played.
     static bool CheckLevel(const LevelTemplateData& i_Data, const std::string& i_Source);
+    // The configuration's list of levels: not empty, every name a registered template.
+    static bool CheckLevelList(const CopperleafSDK::GameConfig& i_Config);
 };

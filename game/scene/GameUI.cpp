@@ -31,6 +31,7 @@
 #include "game/screens/Screen_Shop.h"
 #include "game/screens/Screen_Welcome.h"
 #include "game/ui/HapticsToggleButton.h"
+#include "game/ui/HudTopBar.h"
 #include "game/ui/PreferenceToggleButton.h"
 #include "game/ui/TestAdOverlay.h"
 #include "game/ui/TestAdViews.h"
@@ -229,8 +230,10 @@ void BuildCompleted(GameObject& i_Registry) {
     Backdrop(root);
     Banner(root, "LEVEL\nCOMPLETED!", -420.0f, Palette::kGold);
     screen->m_CoinGroup = RewardDisplay(root);
-    screen->m_DoubleRvButton = UIKit::ChunkyButton(root, "DoubleRv", kBottom, Vector2(0.0f, 620.0f), Vector2(680.0f, 220.0f),
+    ExtendedButton* doubleRv = UIKit::ChunkyButton(root, "DoubleRv", kBottom, Vector2(0.0f, 620.0f), Vector2(680.0f, 220.0f),
                                                    Palette::kPurple, Palette::kPurpleBand, "x2", "Play");
+    UIKit::NoVideoCaption(*doubleRv);
+    screen->m_DoubleRvButton = doubleRv;
     screen->m_NoThanksButton =
         UIKit::TextButton(root, "NoThanks", kBottom, Vector2(0.0f, 400.0f), Vector2(520.0f, 150.0f), "No thanks", 60.0f);
 }
@@ -251,8 +254,10 @@ void BuildRevive(GameObject& i_Registry) {
     screen->m_Title = Banner(root, Screen_LevelFailedRevive::k_KnockedOutTitle, -420.0f, Palette::kRed);
     RectTransform* ask = UIKit::Rect(root, "Question", kCentre, Vector2(0.0f, 160.0f), Vector2(1000.0f, 200.0f));
     UIKit::Label(*ask, "Back in the fight?", 76.0f);
-    screen->m_ReviveButton = UIKit::ChunkyButton(root, "Revive", kBottom, Vector2(0.0f, 620.0f), Vector2(680.0f, 220.0f),
+    ExtendedButton* revive = UIKit::ChunkyButton(root, "Revive", kBottom, Vector2(0.0f, 620.0f), Vector2(680.0f, 220.0f),
                                                  Palette::kPurple, Palette::kPurpleBand, "Revive", "Play");
+    UIKit::NoVideoCaption(*revive);
+    screen->m_ReviveButton = revive;
     screen->m_TapToRestartButton =
         UIKit::TextButton(root, "NoThanks", kBottom, Vector2(0.0f, 400.0f), Vector2(520.0f, 150.0f), "No thanks", 60.0f);
 }
@@ -417,8 +422,10 @@ GameUI GameUI::Build(engine::Scene& i_Scene) {
     hud->gameObject().SetActive(false);
     RectTransform* title = UIKit::Rect(hud->gameObject(), "LevelTitle", kTop, Vector2(-40.0f, -150.0f), Vector2(560.0f, 150.0f));
     ui.LevelText = UIKit::Label(*title, "Level 1", 96.0f);
-    RectTransform* money = UIKit::Rect(hud->gameObject(), "Money", Vector2(1.0f, 1.0f), Vector2(-180.0f, -150.0f),
-                                       Vector2(310.0f, 110.0f));
+    ui.LevelText->WordWrap = false;
+    RectTransform* money = UIKit::Rect(hud->gameObject(), "Money", Vector2(1.0f, 1.0f), Vector2(-HudTopBar::k_Margin, -150.0f),
+                                       Vector2(HudTopBar::k_PillMinWidth, 110.0f));
+    money->SetPivot(Vector2(1.0f, 0.5f));
     UIKit::Panel(*UIKit::Stretch(money->gameObject(), "Plate"), engine::Color(0.0f, 0.0f, 0.0f, 0.3f), 60.0f)
         ->SetRaycastTarget(false);
     RectTransform* coin = UIKit::Rect(money->gameObject(), "Icon", Vector2(0.0f, 0.5f), Vector2(55.0f, 0.0f), Vector2(96.0f));
@@ -429,10 +436,21 @@ GameUI GameUI::Build(engine::Scene& i_Scene) {
     pop->Duration = 0.15f;
     pop->Ease = platform::Ease::OutQuad;
     pop->UpdateFrameIndependant = true;
-    RectTransform* amount = UIKit::Rect(money->gameObject(), "Amount", Vector2(0.0f, 0.5f), Vector2(205.0f, 0.0f), Vector2(200.0f, 110.0f));
-    UIKit::Label(*amount, "0", 72.0f, engine::TextAnchor::MiddleLeft);
+    // Between the coin and the pill's right end, however wide the pill grows.
+    RectTransform* amount = UIKit::Stretch(money->gameObject(), "Amount");
+    amount->SetSizeDelta(Vector2(-(HudTopBar::k_AmountLeft + HudTopBar::k_AmountRight), 0.0f));
+    amount->SetAnchoredPosition(Vector2((HudTopBar::k_AmountLeft - HudTopBar::k_AmountRight) * 0.5f, 0.0f));
+    engine::Text* amountText = UIKit::Label(*amount, "0", 72.0f, engine::TextAnchor::MiddleLeft);
+    amountText->WordWrap = false;
     ui.MoneyCounter = money->gameObject().AddComponent<CopperleafSDK::MoneyUpdater>();
     ui.MoneyCounter->SetRefs();
+    auto* topBar = hud->gameObject().AddComponent<HudTopBar>();
+    topBar->m_Title = title;
+    topBar->m_TitleText = ui.LevelText;
+    topBar->m_Pill = money;
+    topBar->m_Amount = amountText;
+    topBar->TitleFontSize = ui.LevelText->FontSize;
+    topBar->AmountFontSize = amountText->FontSize;
     RectTransform* unsaved = UIKit::Rect(hud->gameObject(), "SaveWarning", kTop, Vector2(0.0f, -400.0f), Vector2(1000.0f, 80.0f));
     RectTransform* notice = UIKit::Stretch(unsaved->gameObject(), "Notice");
     UIKit::Panel(*notice, engine::Color(0.75f, 0.1f, 0.1f, 0.85f), 30.0f)->SetRaycastTarget(false);

@@ -88,6 +88,17 @@ void LevelTemplates::Register(const LevelTemplateData& i_Data) {
     engine::Templates::Register(i_Data.Name, [data = i_Data](GameObject& root) { Build(data, root); });
 }
 
+std::optional<LevelTemplateData> LevelTemplates::LoadFile(const std::string& i_AssetPath) {
+    std::optional<engine::Json> json = engine::AssetDatabase::LoadJson(i_AssetPath);
+    if (!json) return std::nullopt;
+    LevelTemplateData data;
+    engine::JsonReader reader(engine::AssetDatabase::DisplayPath(i_AssetPath));
+    reader.Read(*json, data);
+    if (reader.Errors() > 0 || !ContentCheck::CheckLevel(data, reader.Source())) return std::nullopt;
+    if (data.Name.empty()) data.Name = std::filesystem::path(i_AssetPath).stem().string();
+    return data;
+}
+
 std::vector<std::string> LevelTemplates::RegisterAll() {
     namespace fs = std::filesystem;
     std::vector<fs::path> files;
@@ -98,16 +109,10 @@ std::vector<std::string> LevelTemplates::RegisterAll() {
     std::sort(files.begin(), files.end());
     std::vector<std::string> names;
     for (const fs::path& file : files) {
-        const std::string assetPath = "levels/" + file.filename().string();
-        std::optional<engine::Json> json = engine::AssetDatabase::LoadJson(assetPath);
-        if (!json) continue;
-        LevelTemplateData data;
-        engine::JsonReader reader(engine::AssetDatabase::DisplayPath(assetPath));
-        reader.Read(*json, data);
-        if (!ContentCheck::CheckLevel(data, reader.Source())) continue;
-        if (data.Name.empty()) data.Name = file.stem().string();
-        Register(data);
-        names.push_back(data.Name);
+        const std::optional<LevelTemplateData> data = LoadFile("levels/" + file.filename().string());
+        if (!data) continue;
+        Register(*data);
+        names.push_back(data->Name);
     }
     return names;
 }

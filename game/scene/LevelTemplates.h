@@ -2,6 +2,7 @@
 
 #include "game/level/LevelTemplateData.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,4 +14,7 @@ public:
     // fight cannot be held on, are reported through the asset report and skipped.
     static std::vector<std::string> RegisterAll();
     static void Register(const LevelTemplateData& i_Data);
+    // One level file ("levels/1_Square.json"), read and checked; none, with its problems in the
+    // asset report, when it is broken or a fight cannot be held on it.
+    static std::optional<LevelTemplateData> LoadFile(const std::string& i_AssetPath);
 };

@@ -13,7 +13,6 @@
 #include "framework/ui/ExtendedButton.h"
 #include "game/scene/UIKit.h"
 #include "game/screens/Screen_Shop.h"
-#include "game/screens/ShopExit.h"
 
 #include <string>
 
@@ -131,6 +130,7 @@ void BuildActions(GameObject& i_Area, ShopManager& i_Shop) {
     i_Shop.m_RequiredCoinText = ButtonLabel(*coin);
     CopperleafSDK::ExtendedButton* video = UIKit::ChunkyButton(i_Area, "RVBuy", kCentre, Vector2(240.0f, 0.0f), kActionButton,
                                                                Palette::kPurple, Palette::kPurpleBand, "0/0", "Play");
+    UIKit::NoVideoCaption(*video, 40.0f);
     i_Shop.m_RVBuyButton = video;
     i_Shop.m_RequiredRVText = ButtonLabel(*video);
     i_Shop.m_EquipButton = UIKit::ChunkyButton(i_Area, "Equip", kCentre, Vector2(0.0f), Vector2(520.0f, 170.0f),
@@ -155,7 +155,6 @@ void ShopScreenBuilder::Build(Screen_Shop& i_Screen) {
     GameObject* content = i_Screen.m_Content.Get();
     if (!content) content = &screen;
     auto* shop = screen.AddComponent<ShopManager>();
-    screen.AddComponent<ShopExit>();
 
     RectTransform* nav = UIKit::Rect(*content, "NavBar", kTop, Vector2(0.0f, -kNavHeight * 0.5f), Vector2(1000.0f, kNavHeight));
     shop->m_NavBarImage = UIKit::Panel(*nav, Palette::kBlue, 40.0f);

@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIAtlas.h"
 #include "framework/ui/ExtendedButton.h"
+#include "game/ui/RewardedVideoButton.h"
 
 namespace UIKit {
 
@@ -122,6 +123,18 @@ CopperleafSDK::ExtendedButton* ChunkyButton(engine::GameObject& i_Parent, const 
     }
     button->CaptureColors();
     return button;
+}
+
+void NoVideoCaption(CopperleafSDK::ExtendedButton& i_Button, float i_FontSize) {
+    engine::GameObject& button = i_Button.gameObject();
+    const engine::Vector2 size = button.GetComponent<engine::RectTransform>()->SizeDelta();
+    engine::RectTransform* rect = Rect(button, "NoVideo", engine::Vector2(0.5f, 1.0f),
+                                       engine::Vector2(0.0f, i_FontSize * 0.9f), engine::Vector2(size.x + 200.0f, i_FontSize * 1.4f));
+    Label(*rect, RewardedVideoButton::k_NoVideoText, i_FontSize)->SetRaycastTarget(false);
+    rect->gameObject().SetActive(false);
+    auto* video = button.AddComponent<RewardedVideoButton>();
+    video->m_Button = &i_Button;
+    video->m_NoVideo = &rect->gameObject();
 }
 
 CopperleafSDK::ExtendedButton* RoundButton(engine::GameObject& i_Parent, const std::string& i_Name,

@@ -68,6 +68,8 @@ CopperleafSDK::ExtendedButton* ChunkyButton(engine::GameObject& i_Parent, const 
                                             engine::Vector2 i_Anchor, engine::Vector2 i_Offset, engine::Vector2 i_Size,
                                             const engine::Color& i_Face, const engine::Color& i_Band,
                                             const std::string& i_Label, const char* i_Icon = nullptr);
+// Makes a rewarded-video button say when no video can be shown: a caption just above it.
+void NoVideoCaption(CopperleafSDK::ExtendedButton& i_Button, float i_FontSize = 50.0f);
 // A round icon button.
 CopperleafSDK::ExtendedButton* RoundButton(engine::GameObject& i_Parent, const std::string& i_Name,
                                            engine::Vector2 i_Anchor, engine::Vector2 i_Offset, float i_Diameter,

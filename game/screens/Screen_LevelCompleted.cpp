@@ -11,6 +11,7 @@
 #include "framework/ui/ExtendedButton.h"
 #include "framework/ui/HUDManager.h"
 #include "game/level/GameManager.h"
+#include "game/ui/FeedbackManager.h"
 #include "platform/tween/TweenManager.h"
 
 #include <algorithm>
@@ -127,6 +128,7 @@ void Screen_LevelCompleted::PayReward() {
 
 void Screen_LevelCompleted::OnAnimationFinished() {
     m_CanClickButtons = false;
+    if (!FeedbackManager::IsInstanceNull()) FeedbackManager::Instance()->OnRewardLanded();
     platform::TweenManager::Of(scene()).DelayedCall(GameConfig::OrDefaults().HUD.HideLevelCompleteDelay, [] {
         if (GameManager* flow = GameManager::Instance()) flow->ResetGame();
     });

@@ -14,6 +14,7 @@ void FeedbackManager::OnEnable() {
     if (engine::Button* button = m_LaterButton.Get()) button->OnClick.Add(this, &FeedbackManager::OnLater);
     if (engine::Button* button = m_NeverButton.Get()) button->OnClick.Add(this, &FeedbackManager::OnNever);
     GameManagerBase::OnLevelCompleted.Add(this, &FeedbackManager::ShowRateUs);
+    GameManagerBase::OnLevelStarted.Add(this, &FeedbackManager::ForgetDuePrompt);
 }
 
 void FeedbackManager::OnDisable() {
@@ -22,13 +23,22 @@ void FeedbackManager::OnDisable() {
         if (engine::Button* b = button->Get()) b->OnClick.Clear();
     }
     GameManagerBase::OnLevelCompleted.Remove(this, &FeedbackManager::ShowRateUs);
+    GameManagerBase::OnLevelStarted.Remove(this, &FeedbackManager::ForgetDuePrompt);
 }
 
 void FeedbackManager::ShowRateUs() {
     const CopperleafSDK::GameSettings* settings = CopperleafSDK::GameSettings::Instance();
-    if (StorageManager::HasRatedGame() || !settings || !settings->Feedback.ShowRateUsNow()) return;
+    m_RateUsDue = !StorageManager::HasRatedGame() && settings && settings->Feedback.ShowRateUsNow();
+}
+
+void FeedbackManager::OnRewardLanded() {
+    if (!m_RateUsDue) return;
+    m_RateUsDue = false;
     if (engine::GameObject* prompt = m_RateUsCanvas.Get()) prompt->SetActive(true);
 }
+
+// A win whose reward never landed does not open the prompt in a later level.
+void FeedbackManager::ForgetDuePrompt() { m_RateUsDue = false; }
 
 void FeedbackManager::OnRateIt() {
     if (const CopperleafSDK::GameSettings* settings = CopperleafSDK::GameSettings::Instance()) {

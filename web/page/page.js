@@ -1,6 +1,6 @@
 'use strict';
 // Starts the game in the page: one tab at a time owns the saved data, which lives in IndexedDB
-// and is written back as soon as the preference store commits.
+// (save.js) and is written back as soon as the preference store commits.
 (function () {
   const DATA = '/data';
   const statusBox = document.getElementById('status');
@@ -41,40 +41,12 @@
     });
   }
 
-  // IndexedDB writes are asynchronous: one at a time, and one more if the store changed meanwhile.
-  let syncing = false;
-  let dirty = false;
-  let ready = false;
-  function persist() {
-    if (!ready) return;
-    if (syncing) {
-      dirty = true;
-      return;
-    }
-    syncing = true;
-    dirty = false;
-    FS.syncfs(false, (error) => {
-      syncing = false;
-      if (error) console.error('brawl: saving to the browser failed: ' + error);
-      if (dirty) persist();
-    });
-  }
-  function watchWrites() {
-    const write = FS.write;
-    let scheduled = false;
-    FS.write = function (stream) {
-      const written = write.apply(this, arguments);
-      if (!scheduled && stream.path && stream.path.startsWith(DATA + '/prefs.sqlite')) {
-        scheduled = true;
-        // After the frame that wrote it, once per frame.
-        setTimeout(() => {
-          scheduled = false;
-          persist();
-        }, 0);
-      }
-      return written;
-    };
-  }
+  // The data folder's files in IndexedDB; the preference store's go out at the end of each frame
+  // that wrote them.
+  let save = null;
+  const persist = () => {
+    if (save) save.flush();
+  };
 
   function audioContext() {
     return Module.SDL2 && Module.SDL2.audioContext;
@@ -150,17 +122,17 @@
     },
     preRun: [() => {
       ENV.BRAWL_FONT = '/fonts/DejaVuSans-Bold.ttf';
-      FS.mkdir(DATA);
-      FS.mount(IDBFS, {}, DATA);
       addRunDependency('brawl-save');
-      FS.syncfs(true, (error) => {
-        if (error) console.error('brawl: the saved data could not be read: ' + error);
+      const folder = new BrawlSave.SaveFolder(FS, DATA, (name) => name.startsWith('prefs.sqlite'));
+      folder.load().then(() => {
+        save = folder;
         removeRunDependency('brawl-save');
+      }, (error) => {
+        // Without the browser's storage nothing could be kept: say so rather than play unsaved.
+        show('This browser does not let the game keep its saved data here (' + error + ').');
       });
     }],
     onRuntimeInitialized: () => {
-      ready = true;
-      watchWrites();
       statusBox.hidden = true;
       Module.callMain(Module.arguments);
       noteFirstFrame();

@@ -1,8 +1,8 @@
 'use strict';
 // Keeps a copy of the page so that it starts without a network. The network is asked first, so
 // a new build is picked up as soon as it is served; the copy answers when the network does not.
-const CACHE = 'brawl-v1';
-const FILES = ['./', 'index.html', 'options.js', 'page.js', 'brawl.js', 'brawl.wasm', 'brawl.data',
+const CACHE = 'brawl-v2';
+const FILES = ['./', 'index.html', 'options.js', 'save.js', 'page.js', 'brawl.js', 'brawl.wasm', 'brawl.data',
                'manifest.webmanifest', 'icon-192.png', 'icon-512.png'];
 
 self.addEventListener('install', (event) => {

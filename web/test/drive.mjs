@@ -195,19 +195,31 @@ async function main() {
     await page.setViewport({ width: WIDTH, height: HEIGHT, deviceScaleFactor: 1, isMobile: true, hasTouch: true });
     check('the canvas fills the page at the pixel ratio and follows a rotation', turned, `${size[0]}x${size[1]}`);
 
-    // 4. Progress made in the page survives a reload: the autopilot wins a level, the page goes
-    // at once, and the next page load finds the level and the money.
+    // 4. Progress made in the page survives the page going: the autopilot wins a level and the
+    // tab is closed in the same instant; then the autopilot wins again and the page is reloaded
+    // as the first coin lands. Each time the next page finds the level and the money.
     await page.goto(url + '?autopilot', { waitUntil: 'load' });
-    const startLevel = await waitFor(page, 'window.brawlPage.frames() > 1', 30000, 'the game') && (await game(page)).level;
-    // The win is stored at once, its coins as each reaches the counter: reload at the first coin.
-    const won = await waitFor(page,
-      `window.brawlPage.state().level > ${startLevel} && window.brawlPage.state().money > 0`, 120000, 'a win');
+    await waitFor(page, 'window.brawlPage.frames() > 1', 30000, 'the game');
+    const firstLevel = (await game(page)).level;
+    const wonOnce = await waitFor(page, `window.brawlPage.state().level > ${firstLevel}`, 120000, 'a win');
+    const atClose = await game(page);
+    await page.close();
+    ({ page } = await openPage(browser, url + '?autopilot', problems));
+    await waitFor(page, 'window.brawlPage.frames() > 1', 30000, 'the game in a new tab');
+    const reopened = await game(page);
+    check('a tab closed right after a win keeps the win and the money',
+      wonOnce && reopened.level === atClose.level && reopened.money >= atClose.money,
+      `level ${atClose.level}, money ${atClose.money} at the close; level ${reopened.level}, money ${reopened.money} after`);
+
+    const wonTwice = await waitFor(page,
+      `window.brawlPage.state().level > ${reopened.level} && window.brawlPage.state().money > ${reopened.money}`, 120000,
+      'a second win and its first coin');
     const afterWin = await game(page);
     await page.reload({ waitUntil: 'load' });
     await waitFor(page, 'window.brawlPage.frames() > 1', 30000, 'the game after the reload');
     const reloaded = await game(page);
-    check('a reload right after a win keeps the level and the money',
-      won && reloaded.level === afterWin.level && reloaded.money >= afterWin.money && afterWin.money > 0,
+    check('a reload as the coins of a win land keeps the level and the money',
+      wonTwice && reloaded.level === afterWin.level && reloaded.money >= afterWin.money,
       `level ${afterWin.level}, money ${afterWin.money} before; level ${reloaded.level}, money ${reloaded.money} after`);
 
     // 5. A second tab of the game does not open the same save.

@@ -10,6 +10,7 @@
 #include "game/screens/Screen_LevelCompleted.h"
 #include "game/screens/Screen_LevelFailedRevive.h"
 #include "game/screens/Screen_Welcome.h"
+#include "game/ui/FeedbackManager.h"
 
 #include <functional>
 #include <string>
@@ -201,6 +202,74 @@ TEST_F(GameScreensTest, TheInGameIndicatorsFollowThePlayer) {
     for (int i = 0; i < labels + 1; ++i) inGame.PopupText(engine::Vector3(0.0f), "+" + std::to_string(i));
     EXPECT_EQ(inGame.m_CurrentIndex, 1) << "the labels are used in turn";
     EXPECT_EQ(inGame.m_PopupTexts[0]->GetText(), "+" + std::to_string(labels));
+}
+
+class NoVideoTest : public GameScreensTest, public testing::WithParamInterface<bool> {};
+
+// With no video to show, a video button says so, stays grey and still under a press, and comes
+// back by itself once a video has loaded. The parameter: the revive screen, else the completed one.
+TEST_P(NoVideoTest, AVideoButtonWithNoVideoSaysSoAndWakesWhenOneLoads) {
+    const bool revive = GetParam();
+    Start({"SimulatedAds.FillRate=0"});
+    StartPlaying();
+    if (revive) {
+        flow().GameOver(false);
+        Seconds(1.1f);
+        ASSERT_TRUE(Opened("Screen_LevelFailedRevive"));
+    } else {
+        ASSERT_NO_FATAL_FAILURE(Win());
+    }
+    engine::Button* plain = revive ? screen<Screen_LevelFailedRevive>().m_ReviveButton.Get()
+                                   : Completed().m_DoubleRvButton.Get();
+    auto* button = dynamic_cast<CopperleafSDK::ExtendedButton*>(plain);
+    ASSERT_NE(button, nullptr);
+    const engine::Transform* captionNode = button->transform().Find("NoVideo");
+    ASSERT_NE(captionNode, nullptr);
+    const engine::GameObject& caption = captionNode->gameObject();
+    EXPECT_FALSE(button->Interactable());
+    EXPECT_TRUE(caption.ActiveInHierarchy());
+    EXPECT_EQ(caption.GetComponentInChildren<engine::Text>()->GetText(), "No video right now");
+
+    const auto corners = button->gameObject().GetComponent<engine::RectTransform>()->GetWorldCorners();
+    const engine::Vector3 centre = (corners[0] + corners[2]) * 0.5f;
+    engine::Input::Of(scene()).PressPointer(0, engine::Vector2(centre.x, centre.y));
+    Seconds(0.1f);
+    EXPECT_EQ(button->transform().LocalScale(), engine::Vector3(1.0f)) << "no squash: nothing will happen";
+    engine::Input::Of(scene()).ReleasePointer(0);
+    Seconds(0.5f);
+    EXPECT_FALSE(ads().Showing().has_value());
+
+    ads().Settings().FillRate = 1.0f;
+    Seconds(20.0f);  // the next retry of the load
+    EXPECT_TRUE(button->Interactable());
+    EXPECT_FALSE(caption.ActiveInHierarchy());
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, NoVideoTest, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "Revive" : "DoubleReward");
+                         });
+
+// The prompt of a listed level waits until the completed screen's coins are all in the counter.
+TEST_F(GameScreensTest, TheRatePromptOpensOnceTheRewardHasLanded) {
+    Start({}, 3);
+    StartPlaying();
+    const engine::GameObject& prompt = *FeedbackManager::Instance()->m_RateUsCanvas.Get();
+    flow().LevelCompleted();
+    EXPECT_FALSE(prompt.ActiveInHierarchy()) << "not the instant the last bot falls";
+    Seconds(2.1f);
+    ASSERT_TRUE(Opened("Screen_LevelCompleted"));
+    EXPECT_FALSE(prompt.ActiveInHierarchy()) << "not over the reward";
+    Tap(Completed().m_NoThanksButton.Get());
+    const int reward = Screen_LevelCompleted::RewardFor(4);
+    bool early = false;
+    for (int frame = 0; StorageManager::PlayerMoney() < reward; ++frame) {
+        ASSERT_LT(frame, 600) << "the coins never all landed";
+        early |= prompt.ActiveInHierarchy();
+        m_Runner.Step(1);
+    }
+    EXPECT_FALSE(early) << "not while the coins fly";
+    EXPECT_TRUE(prompt.ActiveInHierarchy()) << "as the last coin lands";
 }
 
 TEST_F(GameScreensTest, OutsideTheActionButtonModeTheButtonIsHidden) {

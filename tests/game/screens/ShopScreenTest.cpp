@@ -171,4 +171,30 @@ TEST_F(ShopScreenTest, APlayerBuysAFistWithTheirCoinsAndWearsItInTheNextLevel) {
     EXPECT_EQ(Shown(*ThePlayer().Character->m_BodySetter.Get()), 0);
 }
 
+// What the game looked like to a listener of the shop's close.
+struct CloseWitness {
+    static inline std::vector<std::string> Seen;
+    static void Look() {
+        const bool playing = GameManager::Instance()->GameState() != eGameState::Paused;
+        const bool welcome = MenuManager::Instance()->GetMenuScreen<Screen_Welcome>()->gameObject().ActiveInHierarchy();
+        const bool shop = MenuManager::Instance()->GetMenuScreen<Screen_Shop>()->gameObject().ActiveInHierarchy();
+        Seen.push_back(std::string(playing ? "unpaused" : "paused") + (welcome ? ", welcome" : "") + (shop ? ", shop" : ""));
+    }
+};
+
+// Whoever hears of the close finds the game unpaused and the welcome screen back, the shop gone,
+// and a tap on the welcome screen then plays.
+TEST_F(ShopScreenTest, ClosingTheShopUnpausesAndReopensTheWelcomeScreenBeforeTellingAnyone) {
+    Start();
+    // Listening from before the shop opened, as the player's fighter does.
+    CloseWitness::Seen.clear();
+    ShopManager::OnShopClosed.Add(&CloseWitness::Look);
+    ASSERT_NO_FATAL_FAILURE(OpenShop());
+    ASSERT_NO_FATAL_FAILURE(Tap(Shop().m_CloseButton.Get()));
+    EXPECT_EQ(CloseWitness::Seen, std::vector<std::string>{"unpaused, welcome"});
+    EXPECT_EQ(GameManager::Instance()->GameState(), eGameState::Idle);
+    ASSERT_NO_FATAL_FAILURE(Tap(Menus().GetMenuScreen<Screen_Welcome>()->m_TapToStart.Get()));
+    EXPECT_EQ(GameManager::Instance()->GameState(), eGameState::Playing);
+}
+
 }  // namespace

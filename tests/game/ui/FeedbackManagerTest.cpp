@@ -57,11 +57,14 @@ protected:
         object->SetActive(true);
     }
 
-    // The level of this stored index is won.
+    // The level of this stored index is won and its reward lands.
     bool WinShowsPrompt(int i_Index) {
         m_Panel->SetActive(false);
         StorageManager::SetCurrentLevel(i_Index);
         CopperleafSDK::GameManagerBase::OnLevelCompleted.Raise();
+        EXPECT_FALSE(m_Panel->ActiveSelf()) << "the prompt waits for the reward";
+        StorageManager::SetCurrentLevel(i_Index + 1);
+        m_Feedback->OnRewardLanded();
         return m_Panel->ActiveSelf();
     }
 
@@ -102,6 +105,15 @@ TEST_F(FeedbackManagerTest, NeverAndRateBothEndThePromptForGoodAcrossRestarts) {
         Restart();
         EXPECT_FALSE(WinShowsPrompt(9)) << "also after a restart";
     }
+}
+
+TEST_F(FeedbackManagerTest, ADuePromptIsForgottenWhenTheNextLevelStartsWithoutTheReward) {
+    StorageManager::SetCurrentLevel(3);
+    CopperleafSDK::GameManagerBase::OnLevelCompleted.Raise();
+    EXPECT_TRUE(m_Feedback->IsRateUsDue());
+    CopperleafSDK::GameManagerBase::OnLevelStarted.Raise();
+    m_Feedback->OnRewardLanded();
+    EXPECT_FALSE(m_Panel->ActiveSelf());
 }
 
 TEST(HapticsToggleButtonTest, MirrorsTheStoredFlagAndFlipsItOnEachClick) {

@@ -1,6 +1,8 @@
 #include "RigWorld.h"
 
 #include "engine/app/Application.h"
+#include "engine/core/Screen.h"
+#include "engine/ui/Canvas.h"
 #include "engine/render/Camera.h"
 #include "engine/render/UIDrawList.h"
 #include "engine/ui/Image.h"
@@ -98,6 +100,33 @@ TEST_F(OnCharacterCanvasTest, InAWindowItIsDrawnAsUIWhereTheCameraSeesIt) {
     label.gameObject().SetActive(false);
     engine::BuildUIDrawList(scene(), list);
     EXPECT_TRUE(list.Vertices.empty());
+}
+
+// A fighter far up the screen keeps its label under the level title and the money.
+TEST_F(OnCharacterCanvasTest, ALabelNeverRisesIntoTheTopOfTheScreen) {
+    engine::Application::SetHeadless(false);
+    GameObject* eye = scene().CreateGameObject("Camera");
+    auto* camera = eye->AddComponent<engine::Camera>();
+    eye->transform().SetPosition(Vector3(0.0f, 10.0f, -10.0f));
+    eye->transform().LookAt(Vector3(0.0f));
+    OnCharacterCanvas& near = Label(Vector3(0.0f, 2.0f, 0.0f));
+    OnCharacterCanvas& far = Label(Vector3(0.0f, 2.0f, 14.0f));
+    m_Runner.Step(1);
+    const auto* canvas = near.LabelObject()->GetComponentInParent<engine::Canvas>();
+    const float highest = static_cast<float>(engine::Screen::Height()) -
+                          (OnCharacterCanvas::k_TopClearance + 42.0f) * canvas->ScaleFactor();
+    auto centre = [](const OnCharacterCanvas& i_Label) {
+        const auto corners = i_Label.LabelObject()->GetComponent<engine::RectTransform>()->GetWorldCorners();
+        return (corners[0] + corners[2]) * 0.5f;
+    };
+    const Vector3 nearPoint = camera->WorldToScreenPoint(near.transform().Position());
+    const Vector3 farPoint = camera->WorldToScreenPoint(far.transform().Position());
+    ASSERT_LT(nearPoint.y, highest);
+    ASSERT_GT(farPoint.y, highest) << "the far fighter stands in the top band";
+    EXPECT_NEAR(centre(near).y, nearPoint.y, 0.05f) << "elsewhere it stays on its fighter";
+    EXPECT_NEAR(centre(far).y, highest, 0.05f);
+    EXPECT_NEAR(centre(far).x, farPoint.x, 0.05f);
+    engine::Application::SetHeadless(true);
 }
 
 }  // namespace
