@@ -1,32 +1,10 @@
 #include "app/PlayCommand.h"
 
-#include "app/AssetWatcher.h"
 #include "app/NumberArgument.h"
 #include "app/OutputFile.h"
+#include "app/PlaySession.h"
 #include "app/ScreenOpener.h"
-#include "app/SessionReport.h"
-#include "app/WindowSound.h"
-#include "engine/app/Application.h"
-#include "engine/app/SdlWindow.h"
 #include "engine/app/WindowRunner.h"
-#include "engine/core/Log.h"
-#include "engine/core/Scene.h"
-#include "engine/core/Time.h"
-#include "engine/input/Input.h"
-#include "engine/input/InputRecorder.h"
-#include "engine/input/SdlInputSource.h"
-#include "engine/render/GlRenderer.h"
-#include "engine/render/PngFile.h"
-#include "engine/ui/UIDrawListBuilder.h"
-#include "framework/input/ScriptedScreenControls.h"
-#include "game/input/Autopilot.h"
-#include "game/input/AutopilotSettings.h"
-#include "game/input/ScreenAutopilot.h"
-#include "game/scene/MainScene.h"
-#include "game/scene/ShopThumbnails.h"
-#include "platform/ads/SimulatedAdNetwork.h"
-
-#include <fmt/format.h>
 
 #include <charconv>
 #include <cmath>
@@ -52,19 +30,6 @@ bool ParseSeconds(const std::string& text, float& out) {
     }
     out = value;
     return true;
-}
-
-void PrintStats(const engine::FrameTimings& timings, int width, int height, std::ostream& out) {
-    const auto total = timings.Total();
-    const auto simulation = timings.Simulation();
-    const auto drawing = timings.Drawing();
-    out << fmt::format("frames drawn: {} at {}x{}\n", timings.Count(), width, height);
-    out << fmt::format("frame time ms: p50 {:.2f}, p95 {:.2f}, p99 {:.2f}\n", total.P50, total.P95, total.P99);
-    out << fmt::format("  simulation:  p50 {:.2f}, p95 {:.2f}, p99 {:.2f}\n", simulation.P50, simulation.P95,
-                       simulation.P99);
-    out << fmt::format("  drawing:     p50 {:.2f}, p95 {:.2f}, p99 {:.2f}\n", drawing.P50, drawing.P95, drawing.P99);
-    out << fmt::format("draw calls per frame: {:.1f} on average, {} at most\n", timings.MeanDrawCalls(),
-                       timings.MaxDrawCalls());
 }
 
 }  // namespace
@@ -130,91 +95,11 @@ std::string ParsePlayOptions(const std::vector<std::string>& args, PlayOptions& 
 
 int RunPlay(const PlayOptions& options, const std::vector<std::string>& settings, std::ostream& out,
             std::ostream& err) {
-    engine::WindowOptions windowOptions;
-    windowOptions.Width = options.Width;
-    windowOptions.Height = options.Height;
-    windowOptions.Fullscreen = options.Fullscreen;
-    std::string problem;
-    std::unique_ptr<engine::SdlWindow> window = engine::SdlWindow::Open(windowOptions, problem);
-    if (!window) {
-        err << "brawl play: cannot open a window (" << problem
-            << "); brawl sim --autopilot plays headless\n";
-        return 1;
-    }
-    engine::GlRenderer renderer;
-    if (!renderer.Ready()) {
-        err << "brawl play: the renderer could not start (see the log)\n";
-        return 1;
-    }
-
-    engine::InputRecorder recorder;
-    if (!options.RecordFile.empty() && !recorder.Open(options.RecordFile, options.Seed, settings, options.Autopilot)) {
-        err << "brawl play: cannot write " << options.RecordFile << '\n';
-        return 1;
-    }
-
-    WindowSound sound;
-    engine::WindowRunner runner(*window, renderer, options.Seed);
-    engine::Scene& scene = runner.scene();
-    if (recorder.IsOpen()) {
-        runner.Devices().SetListener([&recorder](const engine::DeviceEvent& event) {
-            recorder.Record(engine::Time::FrameCount(), event);
-        });
-    }
-    sound.Start(scene);
-    MainScene::Build(scene);
-    ShopThumbnails::Render(scene, [&renderer](const engine::Transform& i_Root, const engine::CameraPose& i_Pose, int i_Width,
-                                              int i_Height) { return renderer.RenderToPixels(i_Root, i_Pose, i_Width, i_Height); });
-    if (options.Autopilot) {
-        engine::Input::Of(scene).AdoptSource(
-            std::make_unique<Autopilot>(scene, std::make_unique<CopperleafSDK::ScriptedScreenControls>()));
-        engine::Input::Of(scene).AdoptSource(std::make_unique<ScreenAutopilot>(scene, AutopilotSettings::Asset()));
-    } else {
-        // A person watches the test ads and closes them.
-        platform::SimulatedAdNetwork::Of(scene)->SetInteractive(true);
-    }
-    scene.CreateGameObject("Session")->AddComponent<SessionReport>(out, false);
-    if (options.Watch) scene.CreateGameObject("AssetWatcher")->AddComponent<AssetWatcher>();
-    if (!options.OpenScreen.empty()) scene.CreateGameObject("Opener")->AddComponent<ScreenOpener>(options.OpenScreen);
-    runner.SetUIBuilder([](engine::Scene& i_Scene, engine::UIDrawList& i_List) { engine::BuildUIDrawList(i_Scene, i_List); });
-
-    const int lastFrame = options.Seconds > 0.0f
-                              ? static_cast<int>(std::lround(options.Seconds / engine::WindowRunner::kFrameTime))
-                              : -1;
-    const int screenshotFrame =
-        options.ScreenshotFile.empty()
-            ? -1
-            : std::max(1, static_cast<int>(std::lround(options.ScreenshotAfter / engine::WindowRunner::kFrameTime)));
-    bool shotFailed = false;
-    bool shotTaken = false;
-    runner.SetFrameCheck([&](int frames) { return lastFrame < 0 || frames < lastFrame; });
-    runner.SetAfterDraw([&](int frames, int width, int height) {
-        if (screenshotFrame < 0 || shotTaken || frames < screenshotFrame) return;
-        shotTaken = true;
-        shotFailed = !engine::WritePng(options.ScreenshotFile, width, height,
-                                       engine::GlRenderer::ReadPixels(width, height));
-        engine::Application::Quit();
-    });
-    int width = 0, height = 0;
-    runner.Run();
-    window->DrawableSize(width, height);
-    const int frames = runner.Frames();
-    runner.Shutdown();
-    const bool recorded = recorder.Close(frames);
-    if (options.Stats) PrintStats(runner.Timings(), width, height, out);
     int status = 0;
-    if (!recorded) {
-        err << "brawl play: the recording " << options.RecordFile << " could not be written (see the log); removed it\n";
-        status = 1;
-    }
-    if (shotFailed) {
-        err << "brawl play: the screenshot " << options.ScreenshotFile << " could not be written (see the log)\n";
-        status = 1;
-    } else if (screenshotFrame >= 0 && !shotTaken) {
-        err << "brawl play: the window closed before the screenshot " << options.ScreenshotFile << " was taken\n";
-        status = 1;
-    }
-    return status;
+    std::unique_ptr<PlaySession> session = PlaySession::Open(options, settings, out, err, status);
+    if (!session) return status;
+    session->Runner().Run();
+    return session->ExitStatus();
 }
 
 }  // namespace brawl

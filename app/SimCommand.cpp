@@ -108,7 +108,7 @@ int RunSim(const SimOptions& options, std::ostream& out) {
     }
     const bool isRecording = script && script->End.has_value();
     const int recordedFrames =
-        isRecording ? static_cast<int>(std::lround(*script->End / engine::HeadlessRunner::kFrameTime)) : 0;
+        isRecording ? static_cast<int>(std::lround(*script->End / engine::Time::kFrameTime)) : 0;
     const auto wallStart = std::chrono::steady_clock::now();
     engine::HeadlessRunner runner(options.Seed);
     MainScene::Build(runner.scene());

@@ -33,7 +33,6 @@ void RunFrame(Scene& scene, float unscaledDeltaTime) {
     const float unscaledDelta = Time::UnscaledDeltaTime();
     ForEachSystem(scene, [&](SceneSystem& system) { system.AfterUpdate(deltaTime, unscaledDelta); });
     scene.RunLateUpdate();
-    ForEachSystem(scene, [](SceneSystem& system) { system.Render(); });
     scene.Routines().ResumeAtEndOfFrame();
     scene.FlushDestroyed();
     Time::EndFrame();

@@ -6,11 +6,20 @@
 
 namespace engine {
 
-void FrameTimings::Add(double simulationMs, double drawingMs, int drawCalls) {
+void FrameTimings::Add(double simulationMs, double drawingMs, double swapMs, int drawCalls, double shownAt) {
+    if (m_Total.empty()) m_FirstShownAt = shownAt;
+    m_LastShownAt = shownAt;
     m_Simulation.push_back(simulationMs);
     m_Drawing.push_back(drawingMs);
-    m_Total.push_back(simulationMs + drawingMs);
+    m_Swap.push_back(swapMs);
+    m_Total.push_back(simulationMs + drawingMs + swapMs);
     m_DrawCalls.push_back(drawCalls);
+}
+
+double FrameTimings::DisplayedPerSecond() const {
+    const double span = m_LastShownAt - m_FirstShownAt;
+    if (m_Total.size() < 2 || span <= 0.0) return 0.0;
+    return static_cast<double>(m_Total.size() - 1) / span;
 }
 
 double FrameTimings::Percentile(std::vector<double> values, double percent) {

@@ -1,16 +1,13 @@
 #include "engine/app/WindowRunner.h"
 
 #include "engine/app/Application.h"
-#include "engine/app/FrameLoop.h"
 #include "engine/app/SdlWindow.h"
-#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/input/SdlInputSource.h"
 #include "engine/render/Renderer.h"
 
 #include <algorithm>
-#include <chrono>
 #include <thread>
 
 namespace engine {
@@ -18,6 +15,7 @@ namespace engine {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+constexpr float kFrameTime = Time::kFrameTime;
 
 // More than this many frames behind (a stall, a breakpoint) and the rest is dropped.
 constexpr int kMostFramesPerDraw = 4;
@@ -33,17 +31,10 @@ double Seconds(Clock::time_point from, Clock::time_point to) {
 }  // namespace
 
 WindowRunner::WindowRunner(SdlWindow& window, Renderer& renderer, std::uint64_t seed)
-    : m_Window(window), m_Renderer(renderer) {
-    Time::Reset();
-    Random::InitState(seed);
-    Application::ResetForRun();
-    Application::SetHeadless(false);
-    Application::SetPlaying(true);
-    m_Scene = std::make_unique<Scene>();
-    m_Scene->MakeActive();
+    : m_Window(window), m_Renderer(renderer), m_Core(seed, false) {
     auto devices = std::make_unique<SdlInputSource>();
     m_Devices = devices.get();
-    Input::Of(*m_Scene).AdoptSource(std::move(devices));
+    Input::Of(m_Core.scene()).AdoptSource(std::move(devices));
     // The screen takes the drawable's size in the first frame's input, as a replay will.
     UpdateSizes();
 }
@@ -51,11 +42,8 @@ WindowRunner::WindowRunner(SdlWindow& window, Renderer& renderer, std::uint64_t 
 WindowRunner::~WindowRunner() { Shutdown(); }
 
 void WindowRunner::Shutdown() {
-    if (!m_Scene) return;
-    Application::BeginShutdown();
-    m_Scene.reset();
+    m_Core.Shutdown();
     m_Devices = nullptr;
-    Application::SetPlaying(false);
 }
 
 void WindowRunner::UpdateSizes() {
@@ -101,11 +89,10 @@ bool WindowRunner::StepDueFrames(double& simulationMs) {
     int stepped = 0;
     const auto start = Clock::now();
     while (m_Owed >= kFrameTime && stepped < kMostFramesPerDraw) {
-        RunFrame(*m_Scene, kFrameTime);
-        ++m_Frames;
+        m_Core.StepFrame();
         ++stepped;
         m_Owed -= kFrameTime;
-        if (Application::QuitRequested() || (m_FrameCheck && !m_FrameCheck(m_Frames))) {
+        if (Application::QuitRequested() || (m_FrameCheck && !m_FrameCheck(m_Core.Frames()))) {
             m_Stop = true;
             break;
         }
@@ -120,39 +107,70 @@ void WindowRunner::DrawFrame(double simulationMs) {
     int width = 0, height = 0;
     m_Window.DrawableSize(width, height);
     m_UI.Clear();
-    if (m_UIBuilder) m_UIBuilder(*m_Scene, m_UI);
-    m_Renderer.Draw(*m_Scene, m_UI.Vertices.empty() ? nullptr : &m_UI, width, height);
-    if (m_AfterDraw) m_AfterDraw(m_Frames, width, height);
-    m_Timings.Add(simulationMs, Milliseconds(start, Clock::now()), m_Renderer.LastFrame().DrawCalls);
+    if (m_UIBuilder) m_UIBuilder(m_Core.scene(), m_UI);
+    m_Renderer.Draw(m_Core.scene(), m_UI.Vertices.empty() ? nullptr : &m_UI, width, height);
+    if (m_AfterDraw) m_AfterDraw(m_Core.Frames(), width, height);
+    const auto drawn = Clock::now();
     m_Window.Present();
+    const auto shown = Clock::now();
+    if (!m_TimingsStarted) {
+        m_TimingsStarted = true;
+        m_TimingsStart = start;
+    }
+    m_Timings.Add(simulationMs, Milliseconds(start, drawn), Milliseconds(drawn, shown), m_Renderer.LastFrame().DrawCalls,
+                  Seconds(m_TimingsStart, shown));
+}
+
+bool WindowRunner::Tick() {
+    if (m_Finished) return false;
+    if (!m_Started) {
+        // The first frame runs at once; from then on the real clock says what is due.
+        m_Started = true;
+        m_Owed = kFrameTime;
+        m_Last = Clock::now();
+    }
+    m_SteppedLastTick = false;
+    if (!HandleEvents()) return Finish();
+    if (m_Window.IsMinimized()) {
+        m_Minimized = true;
+        return true;
+    }
+    // Time spent minimised is not owed.
+    if (m_Minimized) m_Last = Clock::now();
+    m_Minimized = false;
+    UpdateSizes();
+    const auto now = Clock::now();
+    m_Owed += std::min(Seconds(m_Last, now), 0.25);
+    m_Last = now;
+    double simulationMs = 0.0;
+    m_SteppedLastTick = StepDueFrames(simulationMs);
+    if (m_SteppedLastTick) DrawFrame(simulationMs);
+    if (m_Stop || Application::QuitRequested()) return Finish();
+    return true;
+}
+
+bool WindowRunner::Finish() {
+    m_Finished = true;
+    Shutdown();
+    if (m_OnFinish) m_OnFinish();
+    return false;
+}
+
+void WindowRunner::WaitForNextFrame() {
+    if (m_Minimized) {
+        SDL_WaitEventTimeout(nullptr, 100);
+        return;
+    }
+    // With vsync the swap kept the pace; otherwise wait for the next frame the game asks for.
+    if (m_SteppedLastTick && m_Window.HasVsync()) return;
+    const int target = Time::TargetFrameRate();
+    const double interval = target > 0 ? 1.0 / target : kFrameTime;
+    const double wait = interval - m_Owed - Seconds(m_Last, Clock::now());
+    if (wait > 0.0005) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
 }
 
 void WindowRunner::Run() {
-    // The first frame runs at once; from then on the real clock says what is due.
-    m_Owed = kFrameTime;
-    auto last = Clock::now();
-    while (!m_Stop) {
-        if (!HandleEvents()) break;
-        if (m_Window.IsMinimized()) {
-            SDL_WaitEventTimeout(nullptr, 100);
-            last = Clock::now();
-            continue;
-        }
-        UpdateSizes();
-        const auto now = Clock::now();
-        m_Owed += std::min(Seconds(last, now), 0.25);
-        last = now;
-        double simulationMs = 0.0;
-        const bool stepped = StepDueFrames(simulationMs);
-        if (stepped) DrawFrame(simulationMs);
-        if (m_Stop || Application::QuitRequested()) break;
-        // With vsync the swap kept the pace; otherwise wait for the next frame the game asks for.
-        if (stepped && m_Window.HasVsync()) continue;
-        const int target = Time::TargetFrameRate();
-        const double interval = target > 0 ? 1.0 / target : kFrameTime;
-        const double wait = interval - m_Owed - Seconds(last, Clock::now());
-        if (wait > 0.0005) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
-    }
+    while (Tick()) WaitForNextFrame();
 }
 
 }  // namespace engine

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "engine/app/FrameTimings.h"
+#include "engine/app/RunCore.h"
 #include "engine/core/Scene.h"
 #include "engine/render/UIDrawList.h"
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
-#include <memory>
 
 namespace engine {
 
@@ -20,18 +21,21 @@ class SdlWindow;
 // session is the same pure function of its seed and input as a headless run. Nothing is simulated
 // while the window is minimised.
 //
+// One displayed frame is Tick: poll the events, simulate the frames the clock owes, draw, present.
+// Run calls it until the run ends, pacing itself when the display does not; a host with its own
+// frame callback (a browser) calls Tick instead and stops when it returns false. Either way, the
+// run ends in Tick: shutdown, then the finish callback.
+//
 // Keys the window keeps for itself: F11 toggles full screen, Escape leaves full screen or else
 // ends the run, F3 shows or hides the debug lines. Closing the window ends the run.
 class WindowRunner {
 public:
-    static constexpr float kFrameTime = 1.0f / 60.0f;
-
     WindowRunner(SdlWindow& window, Renderer& renderer, std::uint64_t seed = 1);
     ~WindowRunner();
     WindowRunner(const WindowRunner&) = delete;
     WindowRunner& operator=(const WindowRunner&) = delete;
 
-    Scene& scene() { return *m_Scene; }
+    Scene& scene() { return m_Core.scene(); }
     // The window's devices; already a source of the scene's Input.
     SdlInputSource& Devices() { return *m_Devices; }
 
@@ -44,32 +48,49 @@ public:
         m_AfterDraw = std::move(afterDraw);
     }
 
-    // Until the window closes, Escape ends it, Application::Quit is asked or a check says stop.
+    // Called once when the run has ended and shut down (frames and timings are still there).
+    void SetOnFinish(std::function<void()> onFinish) { m_OnFinish = std::move(onFinish); }
+
+    // One displayed frame. False once the run has ended: the window closed, Escape, Application::Quit
+    // or a frame check said stop.
+    bool Tick();
+    // Ticks until the run ends.
     void Run();
-    int Frames() const { return m_Frames; }
+    int Frames() const { return m_Core.Frames(); }
     const FrameTimings& Timings() const { return m_Timings; }
-    // Ends the run as the application does: shutdown first, then the scene goes.
+    // Ends the run as the application does: shutdown first, then the scene goes (no finish callback).
     void Shutdown();
 
 private:
+    using Clock = std::chrono::steady_clock;
+
     // False when the run must end.
     bool HandleEvents();
     bool StepDueFrames(double& simulationMs);
     void DrawFrame(double simulationMs);
     void UpdateSizes();
+    void WaitForNextFrame();
+    bool Finish();
 
     SdlWindow& m_Window;
     Renderer& m_Renderer;
-    std::unique_ptr<Scene> m_Scene;
+    RunCore m_Core;
     SdlInputSource* m_Devices = nullptr;
     std::function<void(Scene&, UIDrawList&)> m_UIBuilder;
     std::function<bool(int)> m_FrameCheck;
     std::function<void(int, int, int)> m_AfterDraw;
+    std::function<void()> m_OnFinish;
     UIDrawList m_UI;
     FrameTimings m_Timings;
-    int m_Frames = 0;
+    bool m_TimingsStarted = false;
+    std::chrono::steady_clock::time_point m_TimingsStart;
+    bool m_Started = false;
     bool m_Stop = false;
+    bool m_Finished = false;
+    bool m_Minimized = false;
+    bool m_SteppedLastTick = false;
     double m_Owed = 0.0;  // real seconds not yet simulated
+    Clock::time_point m_Last;
 };
 
 }  // namespace engine

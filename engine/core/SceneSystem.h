@@ -2,7 +2,7 @@
 
 namespace engine {
 
-// A service the frame loop drives beside the components (physics, tweens, input, rendering).
+// A service the frame loop drives beside the components (physics, tweens, input).
 // Each hook has a fixed place in the frame; see FrameLoop.
 class SceneSystem {
 public:
@@ -15,7 +15,6 @@ public:
         (void)deltaTime;
         (void)unscaledDeltaTime;
     }
-    virtual void Render() {}
 };
 
 }  // namespace engine

@@ -36,6 +36,9 @@ public:
     static void EndFixedStep() { C().InFixedStep = false; }
     static void EndFrame() { ++C().FrameCount; }
 
+    // Every runner steps frames of exactly this much game time.
+    static constexpr int kFramesPerSecond = 60;
+    static constexpr float kFrameTime = 1.0f / kFramesPerSecond;
     static constexpr float kDefaultFixedDeltaTime = ClockState::kDefaultFixedDeltaTime;
     static constexpr float kMaximumDeltaTime = 1.0f / 3.0f;
 

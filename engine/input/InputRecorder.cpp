@@ -1,6 +1,7 @@
 #include "engine/input/InputRecorder.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/input/KeyCode.h"
 
 #include <fmt/format.h>
@@ -10,7 +11,6 @@
 namespace engine {
 
 namespace {
-constexpr double kFrameTime = 1.0 / 60.0;
 
 std::string Number(float value) { return fmt::format("{}", value); }
 
@@ -45,7 +45,7 @@ bool InputRecorder::Open(const std::filesystem::path& path, unsigned long long s
     return true;
 }
 
-std::string InputRecorder::FrameTime(int frame) { return fmt::format("{:.6f}", frame * kFrameTime); }
+std::string InputRecorder::FrameTime(int frame) { return fmt::format("{:.6f}", frame / static_cast<double>(Time::kFramesPerSecond)); }
 
 std::string InputRecorder::Describe(const DeviceEvent& event) {
     using Kind = DeviceEvent::Kind;

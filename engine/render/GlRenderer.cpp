@@ -7,7 +7,10 @@
 #include "engine/render/Camera.h"
 #include "engine/render/GlFramebuffer.h"
 #include "engine/render/GlShaderSources.h"
+#include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/ProceduralTextures.h"
+#include "engine/render/Texture.h"
 #include "engine/render/UIDrawList.h"
 
 #include <glm/ext/matrix_clip_space.hpp>
@@ -22,12 +25,18 @@ namespace engine {
 
 namespace {
 
-constexpr int kInstanceFloats = 24;  // model (16), tint (4), rim and checker (2), padding
+constexpr int kInstanceFloats = 28;  // model (16), tint (4), rim, checker, morph and padding (4), uv (4)
 constexpr GLsizei kInstanceStride = kInstanceFloats * sizeof(float);
 constexpr GLsizei kColorStride = 7 * sizeof(float);
 // How far from the camera's point of interest shadows are drawn, so a fighter flung far away
 // does not spread the shadow map thin.
 constexpr float kShadowReach = 30.0f;
+// The shadow look-up steps this many texels off a surface along its normal.
+constexpr float kShadowNormalTexels = 3.0f;
+// And compares against a depth this many texels nearer the sun.
+constexpr float kShadowBiasTexels = 1.5f;
+// The height of the void's cloud layer, below the arena.
+constexpr float kCloudDepth = -30.0f;
 constexpr int kMaxParticlesPerBurst = 64;
 constexpr float kParticleGravity = 6.0f;
 
@@ -59,16 +68,22 @@ Vector3 PointOfInterest(const CameraPose& pose) {
 }  // namespace
 
 GlRenderer::GlRenderer() {
-    m_MeshShader = GlShader("mesh", shaders::kMeshVertex, shaders::kMeshFragment);
-    m_DepthShader = GlShader("shadow depth", shaders::kDepthVertex, shaders::kDepthFragment);
-    m_SkyShader = GlShader("sky", shaders::kSkyVertex, shaders::kSkyFragment);
-    m_ColorShader = GlShader("colour", shaders::kColorVertex, shaders::kColorFragment);
-    m_UiShader = GlShader("ui", shaders::kUiVertex, shaders::kUiFragment);
+    const auto build = [](const shaders::ProgramSource& source) {
+        return GlShader(source.Name, source.Vertex, source.Fragment);
+    };
+    m_MeshShader = build(shaders::kMesh);
+    m_DepthShader = build(shaders::kDepth);
+    m_SkyShader = build(shaders::kSky);
+    m_ColorShader = build(shaders::kColor);
+    m_UiShader = build(shaders::kUi);
     m_Ready = m_MeshShader.Valid() && m_DepthShader.Valid() && m_SkyShader.Valid() && m_ColorShader.Valid() &&
               m_UiShader.Valid();
 
     glGenBuffers(1, &m_InstanceBuffer);
     glGenVertexArrays(1, &m_EmptyVertexArray);
+    // A mesh without a morph target reads this for its deltas.
+    glVertexAttrib3f(9, 0.0f, 0.0f, 0.0f);
+    if (!TextureLibrary::Find("Clouds")) ProceduralTextures::RegisterAll();
 
     glGenVertexArrays(1, &m_ColorVertexArray);
     glGenBuffers(1, &m_ColorBuffer);
@@ -112,7 +127,8 @@ GlRenderer::GlRenderer() {
     glGenFramebuffers(1, &m_ShadowFramebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, m_ShadowFramebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, m_ShadowTexture, 0);
-    glDrawBuffer(GL_NONE);
+    const GLenum noColor = GL_NONE;
+    glDrawBuffers(1, &noColor);
     glReadBuffer(GL_NONE);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
         Log::Error("The shadow map's framebuffer is not complete; drawing without shadows");
@@ -123,12 +139,16 @@ GlRenderer::GlRenderer() {
     glBindTexture(GL_TEXTURE_2D, 0);
 }
 
+void GlRenderer::DeleteBuffers(const MeshBuffers& buffers) {
+    glDeleteVertexArrays(1, &buffers.VertexArray);
+    glDeleteBuffers(1, &buffers.Vertices);
+    glDeleteBuffers(1, &buffers.Indices);
+    glDeleteBuffers(1, &buffers.Morph);
+}
+
 GlRenderer::~GlRenderer() {
-    for (auto& [mesh, buffers] : m_Meshes) {
-        glDeleteVertexArrays(1, &buffers.VertexArray);
-        glDeleteBuffers(1, &buffers.Vertices);
-        glDeleteBuffers(1, &buffers.Indices);
-    }
+    for (auto& [mesh, buffers] : m_Meshes) DeleteBuffers(buffers);
+    for (auto& [texture, uploaded] : m_Textures) glDeleteTextures(1, &uploaded.Name);
     const GLuint buffers[] = {m_InstanceBuffer, m_ColorBuffer, m_UiBuffer};
     glDeleteBuffers(3, buffers);
     const GLuint arrays[] = {m_EmptyVertexArray, m_ColorVertexArray, m_UiVertexArray};
@@ -149,33 +169,65 @@ void GlRenderer::Draw(const Scene& scene, const UIDrawList* ui, int width, int h
 }
 
 const GlRenderer::MeshBuffers& GlRenderer::BuffersFor(const Mesh& mesh) {
-    auto it = m_Meshes.find(&mesh);
-    if (it != m_Meshes.end()) return it->second;
-    MeshBuffers buffers;
-    glGenVertexArrays(1, &buffers.VertexArray);
-    glGenBuffers(1, &buffers.Vertices);
-    glGenBuffers(1, &buffers.Indices);
+    auto [it, added] = m_Meshes.try_emplace(mesh.Id());
+    MeshBuffers& buffers = it->second;
+    if (added) {
+        glGenVertexArrays(1, &buffers.VertexArray);
+        glGenBuffers(1, &buffers.Vertices);
+        glGenBuffers(1, &buffers.Indices);
+        glGenBuffers(1, &buffers.Morph);
+        glBindVertexArray(buffers.VertexArray);
+        glBindBuffer(GL_ARRAY_BUFFER, buffers.Vertices);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), Offset(offsetof(MeshVertex, Position)));
+        glEnableVertexAttribArray(1);
+        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), Offset(offsetof(MeshVertex, Normal)));
+        glEnableVertexAttribArray(2);
+        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), Offset(offsetof(MeshVertex, Uv)));
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers.Indices);
+        glBindBuffer(GL_ARRAY_BUFFER, m_InstanceBuffer);
+        for (GLuint location : {3u, 4u, 5u, 6u, 7u, 8u, 10u}) {
+            glEnableVertexAttribArray(location);
+            glVertexAttribDivisor(location, 1);
+        }
+        glBindVertexArray(0);
+        buffers.Life = mesh.Life();
+        Upload(mesh, buffers);
+    } else if (buffers.Version != mesh.Version()) {
+        Upload(mesh, buffers);
+    }
+    return buffers;
+}
+
+void GlRenderer::Upload(const Mesh& mesh, MeshBuffers& buffers) {
+    // The element buffer is part of the vertex array's state: bind the array first.
     glBindVertexArray(buffers.VertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, buffers.Vertices);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.Vertices().size() * sizeof(MeshVertex)),
                  mesh.Vertices().data(), GL_STATIC_DRAW);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), Offset(offsetof(MeshVertex, Position)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), Offset(offsetof(MeshVertex, Normal)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), Offset(offsetof(MeshVertex, Uv)));
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers.Indices);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.Indices().size() * sizeof(std::uint32_t)),
                  mesh.Indices().data(), GL_STATIC_DRAW);
-    buffers.IndexCount = static_cast<GLsizei>(mesh.Indices().size());
-    glBindBuffer(GL_ARRAY_BUFFER, m_InstanceBuffer);
-    for (GLuint location = 3; location <= 8; ++location) {
-        glEnableVertexAttribArray(location);
-        glVertexAttribDivisor(location, 1);
+    if (mesh.HasMorphTarget()) {
+        glBindBuffer(GL_ARRAY_BUFFER, buffers.Morph);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.MorphDeltas().size() * sizeof(Vector3)),
+                     mesh.MorphDeltas().data(), GL_STATIC_DRAW);
+        glEnableVertexAttribArray(9);
+        glVertexAttribPointer(9, 3, GL_FLOAT, GL_FALSE, sizeof(Vector3), Offset(0));
+    } else {
+        glDisableVertexAttribArray(9);
     }
     glBindVertexArray(0);
-    return m_Meshes.emplace(&mesh, buffers).first->second;
+    buffers.IndexCount = static_cast<GLsizei>(mesh.Indices().size());
+    buffers.Version = mesh.Version();
+}
+
+void GlRenderer::FreeDestroyedMeshes() {
+    std::erase_if(m_Meshes, [](const auto& entry) {
+        const MeshBuffers& buffers = entry.second;
+        if (!buffers.Life.expired()) return false;
+        DeleteBuffers(buffers);
+        return true;
+    });
 }
 
 void GlRenderer::UploadInstances(const RenderQueue& queue) {
@@ -187,8 +239,10 @@ void GlRenderer::UploadInstances(const RenderQueue& queue) {
         for (const MeshInstance& instance : batch.Instances) {
             const float* model = glm::value_ptr(instance.Model);
             m_InstanceData.insert(m_InstanceData.end(), model, model + 16);
-            m_InstanceData.insert(m_InstanceData.end(), {instance.Tint.x, instance.Tint.y, instance.Tint.z,
-                                                         instance.Tint.w, instance.Rim, instance.Checker, 0.0f, 0.0f});
+            m_InstanceData.insert(m_InstanceData.end(),
+                                  {instance.Tint.x, instance.Tint.y, instance.Tint.z, instance.Tint.w, instance.Rim,
+                                   instance.Checker, instance.Morph, 0.0f, instance.UvTransform.x,
+                                   instance.UvTransform.y, instance.UvTransform.z, instance.UvTransform.w});
         }
         first += batch.Instances.size();
     }
@@ -206,26 +260,74 @@ void GlRenderer::DrawBatch(const MeshBatch& batch, std::size_t firstInstance) {
         glVertexAttribPointer(3 + column, 4, GL_FLOAT, GL_FALSE, kInstanceStride, Offset(base + column * 16));
     }
     glVertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, kInstanceStride, Offset(base + 64));
-    glVertexAttribPointer(8, 2, GL_FLOAT, GL_FALSE, kInstanceStride, Offset(base + 80));
+    glVertexAttribPointer(8, 3, GL_FLOAT, GL_FALSE, kInstanceStride, Offset(base + 80));
+    glVertexAttribPointer(10, 4, GL_FLOAT, GL_FALSE, kInstanceStride, Offset(base + 96));
     glDrawElementsInstanced(GL_TRIANGLES, buffers.IndexCount, GL_UNSIGNED_INT, nullptr,
                             static_cast<GLsizei>(batch.Instances.size()));
     ++m_Stats.DrawCalls;
 }
 
-void GlRenderer::DrawShadowMap(const RenderQueue& queue, const CameraPose& pose) {
+bool GlRenderer::ShadowRegion(const RenderQueue& queue, const CameraPose& pose, float aspect, Vector3& low,
+                              Vector3& high) const {
+    const Vector3 focus = PointOfInterest(pose);
+    const Vector3 casterLow = glm::max(queue.CasterBounds().Min(), focus - Vector3(kShadowReach));
+    const Vector3 casterHigh = glm::min(queue.CasterBounds().Max(), focus + Vector3(kShadowReach));
+    if (casterLow.x > casterHigh.x || casterLow.y > casterHigh.y || casterLow.z > casterHigh.z) return false;
+    // Where the camera's four corner rays (and its centre) cross the casters' height: the ground it
+    // can see. A ray that leaves the height range upward sees no ground beyond that.
+    const glm::mat4 inverse = glm::inverse(pose.Projection(aspect) * pose.View());
+    const auto unproject = [&inverse](float x, float y, float z) {
+        const glm::vec4 p = inverse * glm::vec4(x, y, z, 1.0f);
+        return Vector3(p) / p.w;
+    };
+    Vector3 seenLow(1e30f), seenHigh(-1e30f);
+    bool seen = false;
+    const float corners[5][2] = {{-1.0f, -1.0f}, {1.0f, -1.0f}, {1.0f, 1.0f}, {-1.0f, 1.0f}, {0.0f, 0.0f}};
+    for (const auto& corner : corners) {
+        const Vector3 from = unproject(corner[0], corner[1], -1.0f);
+        const Vector3 to = unproject(corner[0], corner[1], 1.0f);
+        const Vector3 along = to - from;
+        float enter = 0.0f, leave = 1.0f;
+        if (std::abs(along.y) > 1e-6f) {
+            const float a = (casterLow.y - from.y) / along.y;
+            const float b = (casterHigh.y - from.y) / along.y;
+            enter = std::max(enter, std::min(a, b));
+            leave = std::min(leave, std::max(a, b));
+        } else if (from.y < casterLow.y || from.y > casterHigh.y) {
+            continue;
+        }
+        if (enter > leave) continue;
+        for (const float t : {enter, leave}) {
+            const Vector3 point = from + along * t;
+            seenLow = glm::min(seenLow, point);
+            seenHigh = glm::max(seenHigh, point);
+            seen = true;
+        }
+    }
+    low = casterLow;
+    high = casterHigh;
+    if (!seen) return true;
+    // What is seen, within the casters; upward, everything that could shade it.
+    low.x = std::max(low.x, seenLow.x);
+    low.z = std::max(low.z, seenLow.z);
+    high.x = std::min(high.x, seenHigh.x);
+    high.z = std::min(high.z, seenHigh.z);
+    return low.x <= high.x && low.z <= high.z;
+}
+
+void GlRenderer::DrawShadowMap(const RenderQueue& queue, const CameraPose& pose, float aspect) {
     m_HasShadows = false;
     if (!m_ShadowFramebuffer || !queue.HasCasters()) return;
-    const Vector3 focus = PointOfInterest(pose);
-    const Vector3 low = glm::max(queue.CasterBounds().Min(), focus - Vector3(kShadowReach));
-    const Vector3 high = glm::min(queue.CasterBounds().Max(), focus + Vector3(kShadowReach));
-    if (low.x > high.x || low.y > high.y || low.z > high.z) return;
+    Vector3 low, high;
+    if (!ShadowRegion(queue, pose, aspect, low, high)) return;
 
     const Vector3 toward = glm::normalize(m_Look.SunDirection);
     const Vector3 center = (low + high) * 0.5f;
     const float radius = glm::length(high - low) * 0.5f + 0.5f;
     const Vector3 up = std::abs(toward.y) > 0.99f ? kForward : kUp;
     const glm::mat4 view = glm::lookAt(center - toward * (radius * 2.0f), center, up);
-    // Fit the box's corners tightly, for the most texels on what is there.
+    // Fit the seen region's corners tightly across the light, for the most texels on what shows;
+    // along the light, reach every caster that could stand between the sun and that region.
     Vector3 lightLow(1e30f), lightHigh(-1e30f);
     for (int corner = 0; corner < 8; ++corner) {
         const Vector3 point((corner & 1) ? high.x : low.x, (corner & 2) ? high.y : low.y, (corner & 4) ? high.z : low.z);
@@ -233,10 +335,20 @@ void GlRenderer::DrawShadowMap(const RenderQueue& queue, const CameraPose& pose)
         lightLow = glm::min(lightLow, inLight);
         lightHigh = glm::max(lightHigh, inLight);
     }
-    const glm::mat4 projection =
-        glm::ortho(lightLow.x - 0.5f, lightHigh.x + 0.5f, lightLow.y - 0.5f, lightHigh.y + 0.5f, -lightHigh.z - 1.0f,
-                   -lightLow.z + 1.0f);
+    const Vector3 allLow = queue.CasterBounds().Min();
+    const Vector3 allHigh = queue.CasterBounds().Max();
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vector3 point((corner & 1) ? allHigh.x : allLow.x, (corner & 2) ? allHigh.y : allLow.y,
+                            (corner & 4) ? allHigh.z : allLow.z);
+        lightHigh.z = std::max(lightHigh.z, (view * glm::vec4(point, 1.0f)).z);
+    }
+    const float margin = 0.5f;
+    const glm::mat4 projection = glm::ortho(lightLow.x - margin, lightHigh.x + margin, lightLow.y - margin,
+                                            lightHigh.y + margin, -lightHigh.z - 1.0f, -lightLow.z + 1.0f);
     m_LightViewProjection = projection * view;
+    const float texel = std::max(lightHigh.x - lightLow.x, lightHigh.y - lightLow.y) / static_cast<float>(kShadowMapSize);
+    m_ShadowNormalOffset = texel * kShadowNormalTexels;
+    m_ShadowDepthBias = texel * kShadowBiasTexels / ((-lightLow.z + 1.0f) - (-lightHigh.z - 1.0f));
 
     glBindFramebuffer(GL_FRAMEBUFFER, m_ShadowFramebuffer);
     glViewport(0, 0, kShadowMapSize, kShadowMapSize);
@@ -244,8 +356,9 @@ void GlRenderer::DrawShadowMap(const RenderQueue& queue, const CameraPose& pose)
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
     glDisable(GL_CULL_FACE);
+    // Slope-scaled: a face seen edge-on by the sun is pushed back the most.
     glEnable(GL_POLYGON_OFFSET_FILL);
-    glPolygonOffset(1.5f, 3.0f);
+    glPolygonOffset(2.0f, 2.0f);
     m_DepthShader.Use();
     glUniformMatrix4fv(m_DepthShader.Uniform("uLightViewProjection"), 1, GL_FALSE,
                        glm::value_ptr(m_LightViewProjection));
@@ -259,11 +372,13 @@ void GlRenderer::DrawShadowMap(const RenderQueue& queue, const CameraPose& pose)
 }
 
 void GlRenderer::DrawWorld(const RenderQueue& queue, const CameraPose& pose, int width, int height, bool debugLines) {
+    FreeDestroyedMeshes();
     GLint target = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
     UploadInstances(queue);
     m_Stats.Instances += queue.InstanceCount();
-    DrawShadowMap(queue, pose);
+    const float aspect = static_cast<float>(width) / static_cast<float>(height);
+    DrawShadowMap(queue, pose, aspect);
 
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
     glViewport(0, 0, width, height);
@@ -273,21 +388,7 @@ void GlRenderer::DrawWorld(const RenderQueue& queue, const CameraPose& pose, int
     glClearColor(background.x, background.y, background.z, background.w);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
-    const float aspect = static_cast<float>(width) / static_cast<float>(height);
     const glm::mat4 viewProjection = pose.Projection(aspect) * pose.View();
-    if (pose.DrawGradient) {
-        glDisable(GL_DEPTH_TEST);
-        glDisable(GL_BLEND);
-        m_SkyShader.Use();
-        glUniformMatrix4fv(m_SkyShader.Uniform("uInverseViewProjection"), 1, GL_FALSE,
-                           glm::value_ptr(glm::inverse(viewProjection)));
-        SetColor3(m_SkyShader.Uniform("uHorizon"), m_Look.HorizonColor);
-        SetColor3(m_SkyShader.Uniform("uBelow"), m_Look.BelowColor);
-        SetColor3(m_SkyShader.Uniform("uAbove"), m_Look.AboveColor);
-        glBindVertexArray(m_EmptyVertexArray);
-        glDrawArrays(GL_TRIANGLES, 0, 3);
-        ++m_Stats.DrawCalls;
-    }
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
@@ -308,11 +409,18 @@ void GlRenderer::DrawWorld(const RenderQueue& queue, const CameraPose& pose, int
     SetVec3(m_MeshShader.Uniform("uEye"), pose.Position);
     glUniform1i(m_MeshShader.Uniform("uHasShadows"), m_HasShadows ? 1 : 0);
     glUniform1f(m_MeshShader.Uniform("uShadowTexel"), 1.0f / static_cast<float>(kShadowMapSize));
+    glUniform1f(m_MeshShader.Uniform("uShadowNormalOffset"), m_HasShadows ? m_ShadowNormalOffset : 0.0f);
+    glUniform1f(m_MeshShader.Uniform("uShadowDepthBias"), m_ShadowDepthBias);
     glUniform1i(m_MeshShader.Uniform("uShadowMap"), 0);
+    glUniform1i(m_MeshShader.Uniform("uMainTexture"), 1);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, m_ShadowTexture);
     glDisable(GL_BLEND);
     DrawBatches(queue, false);
+
+    // Last of the opaque things, at the far plane: only where nothing was drawn.
+    if (pose.DrawGradient) DrawSky(viewProjection);
+    m_MeshShader.Use();
 
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -326,11 +434,77 @@ void GlRenderer::DrawWorld(const RenderQueue& queue, const CameraPose& pose, int
 }
 
 void GlRenderer::DrawBatches(const RenderQueue& queue, bool transparent) {
+    const GLint textured = m_MeshShader.Uniform("uTextured");
+    bool wasTextured = false;
+    glUniform1i(textured, 0);
     for (std::size_t i = 0; i < queue.Batches().size(); ++i) {
         const MeshBatch& batch = queue.Batches()[i];
         if (batch.Transparent != transparent) continue;
+        // Untextured batches skip the look-up altogether.
+        const bool hasTexture = batch.MainTexture != nullptr;
+        if (hasTexture) {
+            glActiveTexture(GL_TEXTURE1);
+            glBindTexture(GL_TEXTURE_2D, TextureFor(batch.MainTexture));
+            glActiveTexture(GL_TEXTURE0);
+        }
+        if (hasTexture != wasTextured) glUniform1i(textured, hasTexture ? 1 : 0);
+        wasTextured = hasTexture;
         DrawBatch(batch, m_BatchOffsets[i]);
     }
+}
+
+GLuint GlRenderer::TextureFor(const std::shared_ptr<const Texture>& texture) {
+    auto [it, added] = m_Textures.try_emplace(texture.get());
+    if (added) {
+        it->second.Source = texture;
+        glGenTextures(1, &it->second.Name);
+        glBindTexture(GL_TEXTURE_2D, it->second.Name);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture->Width, texture->Height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     texture->Pixels.data());
+        glGenerateMipmap(GL_TEXTURE_2D);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    }
+    return it->second.Name;
+}
+
+void GlRenderer::DrawSky(const glm::mat4& viewProjection) {
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    m_SkyShader.Use();
+    glUniformMatrix4fv(m_SkyShader.Uniform("uInverseViewProjection"), 1, GL_FALSE,
+                       glm::value_ptr(glm::inverse(viewProjection)));
+    SetColor3(m_SkyShader.Uniform("uHorizon"), m_Look.HorizonColor);
+    SetColor3(m_SkyShader.Uniform("uBelow"), m_Look.BelowColor);
+    SetColor3(m_SkyShader.Uniform("uAbove"), m_Look.AboveColor);
+    std::shared_ptr<const Texture> clouds;
+    glm::vec4 cloudTransform(1.0f, 1.0f, 0.0f, 0.0f);
+    if (MaterialLibrary::Contains(SceneLook::kVoidMaterial)) {
+        const std::shared_ptr<Material> material = MaterialLibrary::Get(SceneLook::kVoidMaterial);
+        clouds = TextureLibrary::Find(material->GetTexture(Material::kMainTexture));
+        cloudTransform = glm::vec4(material->GetTextureScale(Material::kMainTexture),
+                                   material->GetTextureOffset(Material::kMainTexture));
+    }
+    glUniform1i(m_SkyShader.Uniform("uHasClouds"), clouds ? 1 : 0);
+    if (clouds) {
+        glUniform1i(m_SkyShader.Uniform("uClouds"), 1);
+        glUniform4f(m_SkyShader.Uniform("uCloudTransform"), cloudTransform.x, cloudTransform.y, cloudTransform.z,
+                    cloudTransform.w);
+        glUniform1f(m_SkyShader.Uniform("uCloudDepth"), kCloudDepth);
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, TextureFor(clouds));
+        glActiveTexture(GL_TEXTURE0);
+    }
+    glBindVertexArray(m_EmptyVertexArray);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++m_Stats.DrawCalls;
+    glDepthMask(GL_TRUE);
+    glDepthFunc(GL_LESS);
+    glEnable(GL_CULL_FACE);
 }
 
 void GlRenderer::DrawParticles(const RenderQueue& queue, const CameraPose& pose, const glm::mat4& viewProjection) {

@@ -8,9 +8,10 @@ namespace engine {
 
 namespace {
 
-GLuint Compile(const std::string& name, GLenum kind, const char* source) {
+GLuint Compile(const std::string& name, GLenum kind, const char* prefix, const char* source) {
     const GLuint shader = glCreateShader(kind);
-    glShaderSource(shader, 1, &source, nullptr);
+    const char* parts[] = {prefix, source};
+    glShaderSource(shader, 2, parts, nullptr);
     glCompileShader(shader);
     GLint ok = GL_FALSE;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
@@ -24,9 +25,10 @@ GLuint Compile(const std::string& name, GLenum kind, const char* source) {
 
 }  // namespace
 
-GlShader::GlShader(const std::string& name, const char* vertexSource, const char* fragmentSource) {
-    const GLuint vertex = Compile(name, GL_VERTEX_SHADER, vertexSource);
-    const GLuint fragment = Compile(name, GL_FRAGMENT_SHADER, fragmentSource);
+GlShader::GlShader(const std::string& name, const char* vertexSource, const char* fragmentSource,
+                   const char* prefix) {
+    const GLuint vertex = Compile(name, GL_VERTEX_SHADER, prefix, vertexSource);
+    const GLuint fragment = Compile(name, GL_FRAGMENT_SHADER, prefix, fragmentSource);
     if (vertex == 0 || fragment == 0) {
         if (vertex) glDeleteShader(vertex);
         if (fragment) glDeleteShader(fragment);
@@ -46,19 +48,46 @@ GlShader::GlShader(const std::string& name, const char* vertexSource, const char
         Log::Error("Shader '{}' does not link: {}", name, log);
         glDeleteProgram(m_Program);
         m_Program = 0;
+        return;
     }
+    FindUniforms();
+}
+
+void GlShader::FindUniforms() {
+    GLint count = 0;
+    glGetProgramiv(m_Program, GL_ACTIVE_UNIFORMS, &count);
+    char name[256] = {};
+    for (GLint i = 0; i < count; ++i) {
+        GLsizei length = 0;
+        GLint size = 0;
+        GLenum type = 0;
+        glGetActiveUniform(m_Program, static_cast<GLuint>(i), sizeof(name), &length, &size, &type, name);
+        std::string key(name, static_cast<std::size_t>(length));
+        // An array is reported as "name[0]"; it is asked for by its bare name.
+        if (key.size() > 3 && key.ends_with("[0]")) key.resize(key.size() - 3);
+        m_Uniforms.emplace_back(key, glGetUniformLocation(m_Program, key.c_str()));
+    }
+}
+
+GLint GlShader::Uniform(const char* name) const {
+    for (const auto& [key, location] : m_Uniforms) {
+        if (key == name) return location;
+    }
+    return -1;
 }
 
 GlShader::~GlShader() {
     if (m_Program) glDeleteProgram(m_Program);
 }
 
-GlShader::GlShader(GlShader&& other) noexcept : m_Program(std::exchange(other.m_Program, 0)) {}
+GlShader::GlShader(GlShader&& other) noexcept
+    : m_Program(std::exchange(other.m_Program, 0)), m_Uniforms(std::move(other.m_Uniforms)) {}
 
 GlShader& GlShader::operator=(GlShader&& other) noexcept {
     if (this != &other) {
         if (m_Program) glDeleteProgram(m_Program);
         m_Program = std::exchange(other.m_Program, 0);
+        m_Uniforms = std::move(other.m_Uniforms);
     }
     return *this;
 }

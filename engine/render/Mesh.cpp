@@ -4,11 +4,19 @@
 #include "engine/render/PrimitiveMeshBuilder.h"
 
 #include <array>
+#include <atomic>
 #include <utility>
 
 namespace engine {
 
-Mesh::Mesh(std::string name) : m_Name(std::move(name)) {}
+namespace {
+// Process-wide on purpose: a renderer's cache outlives any reset of the engine's state, so an id
+// must never come back.
+std::atomic<std::uint64_t> g_NextMeshId{1};
+}  // namespace
+
+Mesh::Mesh(std::string name)
+    : m_Name(std::move(name)), m_Id(g_NextMeshId.fetch_add(1)), m_Life(std::make_shared<const char>(0)) {}
 
 std::shared_ptr<const Mesh> Mesh::Primitive(PrimitiveMesh kind) {
     static std::array<std::shared_ptr<const Mesh>, kPrimitiveMeshCount> cache;
@@ -37,6 +45,7 @@ bool Mesh::SetData(std::vector<MeshVertex> vertices, std::vector<std::uint32_t> 
     m_Vertices = std::move(vertices);
     m_Indices = std::move(indices);
     if (m_MorphDeltas.size() != m_Vertices.size()) m_MorphDeltas.clear();
+    ++m_Version;
     UpdateBounds();
     return true;
 }
@@ -47,6 +56,7 @@ bool Mesh::SetUvs(std::span<const Vector2> uvs) {
         return false;
     }
     for (std::size_t i = 0; i < uvs.size(); ++i) m_Vertices[i].Uv = uvs[i];
+    ++m_Version;
     return true;
 }
 
@@ -56,6 +66,7 @@ bool Mesh::SetMorphTarget(std::vector<Vector3> deltas) {
         return false;
     }
     m_MorphDeltas = std::move(deltas);
+    ++m_Version;
     UpdateBounds();
     return true;
 }

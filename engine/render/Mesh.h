@@ -16,14 +16,25 @@ namespace engine {
 // faces out: seen from the front its corners run clockwise, which in our left-handed frame means
 // cross(b - a, c - a) points along the outward normal. Through Camera's matrices front faces
 // therefore run clockwise on screen.
+//
+// The renderer knows a mesh by its id and version, never by its address: a mesh whose data
+// changes is uploaded again, and one that is gone has its buffers freed.
 class Mesh {
 public:
     explicit Mesh(std::string name);
+    Mesh(const Mesh&) = delete;
+    Mesh& operator=(const Mesh&) = delete;
 
     // The shared, never changing mesh of a primitive kind; built on first use.
     static std::shared_ptr<const Mesh> Primitive(PrimitiveMesh kind);
 
     const std::string& Name() const { return m_Name; }
+    // Unique among every mesh this process makes, never reused.
+    std::uint64_t Id() const { return m_Id; }
+    // Counts the changes of the data.
+    std::uint64_t Version() const { return m_Version; }
+    // Expires when the mesh is destroyed, so caches of its data can tell.
+    std::weak_ptr<const void> Life() const { return m_Life; }
     const std::vector<MeshVertex>& Vertices() const { return m_Vertices; }
     const std::vector<std::uint32_t>& Indices() const { return m_Indices; }
     int VertexCount() const { return static_cast<int>(m_Vertices.size()); }
@@ -51,6 +62,9 @@ public:
 
 private:
     std::string m_Name;
+    std::uint64_t m_Id;
+    std::uint64_t m_Version = 0;
+    std::shared_ptr<const void> m_Life;
     std::vector<MeshVertex> m_Vertices;
     std::vector<std::uint32_t> m_Indices;
     std::vector<Vector3> m_MorphDeltas;

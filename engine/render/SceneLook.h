@@ -8,6 +8,10 @@ namespace engine {
 // from above and front-left, a hemisphere ambient so no side goes black, soft blue-tinted
 // shadows, and a vertical gradient behind the arena so its edge reads at once.
 struct SceneLook {
+    // The material whose main texture (with its offset and scale) drifts as clouds across the
+    // void below the horizon; none, or one without a texture, leaves the gradient bare.
+    static constexpr const char* kVoidMaterial = "Void";
+
     Color HorizonColor{0.557f, 0.847f, 0.973f, 1.0f};  // #8ED8F8
     Color BelowColor{0.231f, 0.655f, 0.902f, 1.0f};    // #3BA7E6
     Color AboveColor{0.80f, 0.93f, 1.0f, 1.0f};

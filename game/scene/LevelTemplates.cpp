@@ -20,13 +20,37 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
+#include <memory>
+#include <vector>
 
 namespace {
 
 using engine::GameObject;
 
+// Ground boxes overlap with level tops (an octagon is a square and the same square turned), and
+// two faces in one plane flicker in stripes where they overlap. Each later ground box is drawn a
+// few millimetres lower than the one before, so the first one's top shows there; the collider
+// keeps the box's true size.
+constexpr float k_GroundStepDown = 0.004f;
+
+std::shared_ptr<const engine::Mesh> BoxDrawnLower(float i_Drop, float i_Height) {
+    static std::map<std::pair<float, float>, std::shared_ptr<const engine::Mesh>> cache;
+    auto& slot = cache[{i_Drop, i_Height}];
+    if (slot) return slot;
+    std::shared_ptr<engine::Mesh> mesh = engine::Mesh::Primitive(engine::PrimitiveMesh::Box)->Clone();
+    std::vector<engine::MeshVertex> vertices = mesh->Vertices();
+    // In the unit box's own space, which the box's height scales.
+    for (engine::MeshVertex& vertex : vertices) {
+        if (vertex.Position.y > 0.0f) vertex.Position.y -= i_Drop / std::max(i_Height, 1e-3f);
+    }
+    mesh->SetData(std::move(vertices), mesh->Indices());
+    slot = mesh;
+    return slot;
+}
+
 GameObject& AddBox(GameObject& i_Root, const std::string& i_Name, const ArenaBox& i_Box, const char* i_Tag,
-                   bool i_Visible) {
+                   bool i_Visible, int i_Lowered = 0) {
     GameObject* box = i_Root.scene().CreateGameObject(i_Name, &i_Root.transform());
     box->SetTag(i_Tag);
     box->SetLayer(Layers::k_Arena);
@@ -36,8 +60,10 @@ GameObject& AddBox(GameObject& i_Root, const std::string& i_Name, const ArenaBox
     box->transform().SetLocalScale(i_Box.Size);
     box->AddComponent<engine::BoxCollider>();
     if (i_Visible) {
-        box->AddComponent<engine::MeshRenderer>(engine::Mesh::Primitive(engine::PrimitiveMesh::Box),
-                                                engine::MaterialLibrary::Get(i_Box.Material));
+        std::shared_ptr<const engine::Mesh> mesh = i_Lowered > 0
+                                                       ? BoxDrawnLower(k_GroundStepDown * static_cast<float>(i_Lowered), i_Box.Size.y)
+                                                       : engine::Mesh::Primitive(engine::PrimitiveMesh::Box);
+        box->AddComponent<engine::MeshRenderer>(std::move(mesh), engine::MaterialLibrary::Get(i_Box.Material));
     }
     return *box;
 }
@@ -66,7 +92,7 @@ void Build(const LevelTemplateData& i_Data, GameObject& i_Root) {
     auto* level = i_Root.AddComponent<Level>();
     level->EnmiesPerLoop = i_Data.EnmiesPerLoop;
     for (std::size_t i = 0; i < i_Data.Ground.size(); ++i) {
-        AddBox(i_Root, "Ground " + std::to_string(i), i_Data.Ground[i], ToString(eTags::Ground), true);
+        AddBox(i_Root, "Ground " + std::to_string(i), i_Data.Ground[i], ToString(eTags::Ground), true, static_cast<int>(i));
     }
     for (std::size_t i = 0; i < i_Data.Obstacles.size(); ++i) {
         AddBox(i_Root, "Obstacle " + std::to_string(i), i_Data.Obstacles[i], ToString(eTags::Tile), true);

@@ -1,8 +1,11 @@
 #include "game/scene/MainScene.h"
 
+#include "engine/app/Application.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/render/Material.h"
+#include "engine/render/SceneLook.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "framework/ads/AdsManager.h"
@@ -20,6 +23,7 @@
 #include "framework/storage/StorageManager.h"
 #include "framework/ui/HUDManager.h"
 #include "framework/ui/MoneyUpdater.h"
+#include "framework/ui/UVPannerPerformance.h"
 #include "game/camera/PlayerCameraFocus.h"
 #include "game/level/GameManager.h"
 #include "game/scene/GameUI.h"
@@ -76,6 +80,19 @@ engine::Component* AddSound(GameObject& i_Object, const MainSceneData& i_Data) {
     sound->SFXGameAudioSource = source("SFX Game");
     sound->SFXUIAudioSource = source("SFX UI");
     return sound;
+}
+
+// Clouds drift across the void under the arena: the renderer draws the void material's texture
+// there, and this scrolls it. Only looks, so a headless run leaves it out.
+void AddDriftingClouds(engine::Scene& i_Scene) {
+    std::shared_ptr<engine::Material> voidMaterial = engine::MaterialLibrary::Get(engine::SceneLook::kVoidMaterial);
+    voidMaterial->SetTexture(engine::Material::kMainTexture, "Clouds");
+    if (engine::Application::IsHeadless()) return;
+    auto* panner = i_Scene.CreateGameObject("VoidClouds")->AddComponent<CopperleafSDK::UVPannerPerformance>();
+    panner->Material = voidMaterial;
+    panner->TextureName = engine::Material::kMainTexture;
+    panner->AnimationDir = {1.0f, 0.35f};
+    panner->AnimationSpeed = 0.012f;
 }
 
 }  // namespace
@@ -145,4 +162,5 @@ void MainScene::Build(engine::Scene& scene) {
     // The registry finds its screens now, before the first level is loaded.
     ui.Activate();
     engine::Log::Info("[MainScene] Managers started in order: {}", started);
+    AddDriftingClouds(scene);
 }

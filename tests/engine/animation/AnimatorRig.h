@@ -50,7 +50,7 @@ public:
 // Arm rests turned 10 degrees about x, so its bind pose is not the identity.
 class AnimatorRig : public testing::Test {
 protected:
-    static constexpr float kFrame = engine::HeadlessRunner::kFrameTime;
+    static constexpr float kFrame = engine::Time::kFrameTime;
 
     void SetUp() override {
         engine::AssetReport::Reset();

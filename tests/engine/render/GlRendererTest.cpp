@@ -10,9 +10,13 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GlFramebuffer.h"
+#include "engine/render/GlShader.h"
+#include "engine/render/GlShaderSources.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/SceneLook.h"
+#include "engine/render/Texture.h"
 #include "engine/render/UIDrawList.h"
 
 #include <gtest/gtest.h>
@@ -124,6 +128,84 @@ TEST_F(GlRendererTest, ABoxShowsInItsColourWhereTheCameraPutsItAndCastsAShadowOn
     EXPECT_GE(shadow.B, shadow.R) << "shadows lean blue";
 }
 
+TEST_F(GlRendererTest, AMorphedBoxGrowsByItsWeightATextureTintsItAndALitFloorHasNoStripes) {
+    // A wide floor seen from above, lit without a break between the boxes' shadows.
+    AddBox("Floor", {0.0f, -0.5f, 0.0f}, {30.0f, 1.0f, 30.0f}, Color(0.95f, 0.93f, 0.9f, 1.0f));
+    engine::MeshRenderer* grown = AddBox("Grown", {-2.0f, 0.5f, 0.0f}, Vector3(1.0f), Color(0.9f, 0.1f, 0.1f, 1.0f));
+    auto wide = engine::Mesh::Primitive(engine::PrimitiveMesh::Box)->Clone();
+    std::vector<Vector3> out;
+    for (const engine::MeshVertex& vertex : wide->Vertices()) out.emplace_back(vertex.Position.x * 2.0f, 0.0f, 0.0f);
+    wide->SetMorphTarget(std::move(out));  // at full weight three units wide
+    grown->SetMesh(wide);
+    engine::MeshRenderer* textured = AddBox("Textured", {2.5f, 0.5f, 0.0f}, Vector3(1.0f), Color(1.0f));
+    engine::TextureLibrary::Register(engine::Texture{"Green", 1, 1, {40, 200, 60, 255}});
+    textured->Material()->SetTexture(engine::Material::kMainTexture, "Green");
+    engine::Camera* camera = AddCameraAbove(12.0f);
+    const auto at = [&](const std::vector<std::uint8_t>& pixels, float x, float z) {
+        return At(pixels, camera->WorldToScreenPoint({x, 1.0f, z}));
+    };
+
+    const auto flat = Draw();
+    grown->SetMorphWeight(1.0f);
+    const auto full = Draw();
+    const struct {
+        const std::vector<std::uint8_t>* Pixels;
+        float X;
+        bool Red;
+    } k_Cases[] = {{&flat, -2.0f, true},  {&flat, -3.2f, false}, {&full, -3.2f, true},
+                   {&full, -0.8f, true}, {&full, -3.8f, false}};
+    for (const auto& c : k_Cases) {
+        const Rgb pixel = at(*c.Pixels, c.X, 0.0f);
+        EXPECT_EQ(pixel.R > 150 && pixel.G < 90, c.Red) << "x " << c.X << (c.Pixels == &full ? " grown" : " flat");
+    }
+    // The texture's green times the white material.
+    const Rgb green = at(full, 2.5f, 0.0f);
+    EXPECT_GT(green.G, green.R + 60);
+    EXPECT_GT(green.G, green.B + 60);
+
+    // A row of the lit floor far from every shadow is one even colour: no acne stripes.
+    int lowest = 1000, highest = 0;
+    for (float x = -5.0f; x <= 5.0f; x += 0.1f) {
+        const Rgb floor = At(full, camera->WorldToScreenPoint({x, 0.0f, -3.5f}));
+        lowest = std::min(lowest, floor.Brightness());
+        highest = std::max(highest, floor.Brightness());
+    }
+    EXPECT_LE(highest - lowest, 12) << "from " << lowest << " to " << highest;
+    engine::TextureLibrary::Clear();
+}
+
+TEST_F(GlRendererTest, TheSkyFillsOnlyWhatNothingCoversAndItsCloudsDriftWithTheVoidMaterial) {
+    AddBox("Box", {0.0f, 0.0f, 0.0f}, {2.0f, 2.0f, 2.0f}, Color(0.1f, 0.2f, 0.9f, 1.0f));
+    engine::GameObject* object = runner.scene().CreateGameObject("Camera");
+    object->SetTag(engine::Camera::kMainCameraTag);
+    object->transform().SetPosition({0.0f, 3.0f, -8.0f});
+    object->transform().SetEulerAngles({20.0f, 0.0f, 0.0f});  // at the box, the void below it
+    object->AddComponent<engine::Camera>()->SetFieldOfView(60.0f);
+    const auto bare = Draw();
+    auto voidMaterial = engine::MaterialLibrary::Get(engine::SceneLook::kVoidMaterial);
+    voidMaterial->SetTexture(engine::Material::kMainTexture, "Clouds");
+    const auto clouded = Draw();
+    voidMaterial->SetTextureOffset(engine::Material::kMainTexture, {0.37f, 0.11f});
+    const auto drifted = Draw();
+    engine::MaterialLibrary::Clear();
+
+    const Rgb box = At(bare, {80.0f, 80.0f, 0.0f});
+    EXPECT_GT(box.B, 150);
+    EXPECT_LT(box.R, 90);
+    EXPECT_EQ(At(clouded, {80.0f, 80.0f, 0.0f}).B, box.B) << "the sky never draws over the box";
+    // The void below the box: the clouds whiten some of it, and they move with the offset.
+    int whiter = 0, moved = 0;
+    for (int x = 0; x < kSize; x += 4) {
+        for (int y = 0; y < 30; y += 3) {
+            const Vector3 point(static_cast<float>(x), static_cast<float>(y), 0.0f);
+            whiter += At(clouded, point).R > At(bare, point).R + 20;
+            moved += std::abs(At(clouded, point).R - At(drifted, point).R) > 10;
+        }
+    }
+    EXPECT_GT(whiter, 20);
+    EXPECT_GT(moved, 20);
+}
+
 TEST_F(GlRendererTest, TheVoidIsAVerticalGradientAndTheUiDrawsOnTop) {
     AddBox("Box", {0.0f, 0.0f, 0.0f}, {2.0f, 2.0f, 2.0f}, Color(0.1f, 0.2f, 0.9f, 1.0f));
     engine::GameObject* object = runner.scene().CreateGameObject("Camera");
@@ -192,6 +274,65 @@ TEST_F(GlRendererTest, OffscreenPicturesOfOneObjectLeaveTheRestOutAndFillARegion
     EXPECT_LT(pixel(48, 16)[2], 80);
     EXPECT_EQ(pixel(33, 1)[3], 0) << "where nothing is drawn the background stays transparent";
     EXPECT_FALSE(renderer->RenderToImage(item->transform(), pose, image, 40, 0, 32, 32)) << "past the image's edge";
+}
+
+}  // namespace
+
+namespace {
+
+// A box's geometry moved by `offset`, as a mesh of its own.
+std::vector<engine::MeshVertex> BoxVerticesAt(const Vector3& offset) {
+    std::vector<engine::MeshVertex> vertices = engine::Mesh::Primitive(engine::PrimitiveMesh::Box)->Vertices();
+    for (engine::MeshVertex& vertex : vertices) vertex.Position += offset;
+    return vertices;
+}
+
+TEST_F(GlRendererTest, AMeshChangedAfterItsFirstDrawIsDrawnAsChangedAndAGoneOneFreesItsBuffers) {
+    AddBox("Floor", {0.0f, -0.5f, 0.0f}, {30.0f, 1.0f, 30.0f}, Color(0.95f, 0.93f, 0.9f, 1.0f));
+    engine::Camera* camera = AddCameraAbove(12.0f);
+    const std::vector<std::uint32_t> indices = engine::Mesh::Primitive(engine::PrimitiveMesh::Box)->Indices();
+    auto moving = std::make_shared<engine::Mesh>("Moving");
+    ASSERT_TRUE(moving->SetData(BoxVerticesAt({-2.0f, 0.5f, 0.0f}), indices));
+    engine::MeshRenderer* red = AddBox("Red", {0.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 1.0f}, Color(0.9f, 0.1f, 0.1f, 1.0f));
+    red->SetMesh(moving);
+
+    const auto isRed = [](const Rgb& pixel) { return pixel.R > 150 && pixel.G < 90 && pixel.B < 90; };
+    const Vector3 left = camera->WorldToScreenPoint({-2.0f, 1.0f, 0.0f});
+    const Vector3 right = camera->WorldToScreenPoint({2.0f, 1.0f, 0.0f});
+    auto pixels = Draw();
+    EXPECT_TRUE(isRed(At(pixels, left)));
+    EXPECT_FALSE(isRed(At(pixels, right)));
+    const std::size_t held = renderer->MeshesHeld();
+
+    ASSERT_TRUE(moving->SetData(BoxVerticesAt({2.0f, 0.5f, 0.0f}), indices));
+    pixels = Draw();
+    EXPECT_FALSE(isRed(At(pixels, left))) << "the old geometry is not drawn";
+    EXPECT_TRUE(isRed(At(pixels, right))) << "the new geometry is";
+    EXPECT_EQ(renderer->MeshesHeld(), held) << "a change reuses the mesh's buffers";
+
+    // A mesh made to replace it, while the old one is gone.
+    auto replacement = std::make_shared<engine::Mesh>("Replacement");
+    ASSERT_TRUE(replacement->SetData(BoxVerticesAt({-2.0f, 0.5f, 0.0f}), indices));
+    red->SetMesh(replacement);
+    moving.reset();
+    pixels = Draw();
+    EXPECT_TRUE(isRed(At(pixels, left)));
+    EXPECT_FALSE(isRed(At(pixels, right)));
+    EXPECT_EQ(renderer->MeshesHeld(), held) << "the gone mesh's buffers were freed, the new one's made";
+    red->SetMesh(nullptr);
+    replacement.reset();
+    Draw();
+    EXPECT_EQ(renderer->MeshesHeld(), held - 1);
+}
+
+// What a browser build compiles: every program with the OpenGL ES prefix, where this driver can
+// build ES shaders too.
+TEST_F(GlRendererTest, EveryProgramAlsoBuildsAsGlslEs300) {
+    if (!epoxy_has_gl_extension("GL_ARB_ES3_compatibility")) GTEST_SKIP() << "this driver builds no GLSL ES 3.00";
+    for (const engine::shaders::ProgramSource& source : engine::shaders::kAllPrograms) {
+        const engine::GlShader shader(source.Name, source.Vertex, source.Fragment, engine::gl::kEsShaderPrefix);
+        EXPECT_TRUE(shader.Valid()) << source.Name;
+    }
 }
 
 }  // namespace

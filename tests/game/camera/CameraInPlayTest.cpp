@@ -128,7 +128,7 @@ TEST_P(CameraKnockBackTest, TheFlungPlayerStaysInViewAndAboveTheThumbs) {
     float lowest = 1.0f;
     float widest = 0.0f;
     float travelled = 0.0f;
-    const int frames = static_cast<int>(3.0f / engine::HeadlessRunner::kFrameTime);
+    const int frames = static_cast<int>(3.0f / engine::Time::kFrameTime);
     for (int frame = 0; frame < frames && !fighter.IsDead; ++frame) {
         m_Runner.Step(1);
         const Vector2 seen = OnScreen(Body(fighter));

@@ -14,7 +14,7 @@ namespace {
 
 using CopperleafSDK::CameraShakeData;
 
-constexpr float k_Frame = engine::HeadlessRunner::kFrameTime;
+constexpr float k_Frame = engine::Time::kFrameTime;
 
 CameraShakeData PositionShake(float i_Duration, const engine::AnimationCurve& i_Curve) {
     CameraShakeData shake;
