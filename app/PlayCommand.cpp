@@ -6,6 +6,8 @@
 #include "app/ScreenOpener.h"
 #include "engine/app/WindowRunner.h"
 
+#include <fmt/format.h>
+
 #include <charconv>
 #include <cmath>
 #include <memory>
