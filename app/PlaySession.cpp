@@ -15,6 +15,7 @@
 #include "engine/ui/UIDrawListBuilder.h"
 #include "framework/input/ScriptedScreenControls.h"
 #include "game/input/Autopilot.h"
+#include "game/input/PlayerPilot.h"
 #include "game/input/AutopilotSettings.h"
 #include "game/input/ScreenAutopilot.h"
 #include "game/scene/MainScene.h"
@@ -100,8 +101,7 @@ void PlaySession::Build() {
         return renderer.RenderToPixels(i_Root, i_Pose, i_Width, i_Height);
     });
     if (m_Options.Autopilot) {
-        engine::Input::Of(scene).AdoptSource(
-            std::make_unique<Autopilot>(scene, std::make_unique<CopperleafSDK::ScriptedScreenControls>()));
+        engine::Input::Of(scene).AdoptSource(PlayerPilot::Make(scene));
         engine::Input::Of(scene).AdoptSource(std::make_unique<ScreenAutopilot>(scene, AutopilotSettings::Asset()));
     } else {
         // A person watches the test ads and closes them.

@@ -11,6 +11,7 @@
 #include "engine/input/ScriptedInputSource.h"
 #include "framework/input/ScriptedScreenControls.h"
 #include "game/input/Autopilot.h"
+#include "game/input/PlayerPilot.h"
 #include "game/input/AutopilotSettings.h"
 #include "game/input/ScreenAutopilot.h"
 #include "framework/storage/StorageManager.h"
@@ -91,7 +92,7 @@ const ScreenAutopilot* InstallPlayerInput(engine::Scene& scene, const SimOptions
             std::move(*script), std::make_unique<CopperleafSDK::ScriptedScreenControls>()));
     }
     if (autopilot) {
-        input.AdoptSource(std::make_unique<Autopilot>(scene, std::make_unique<CopperleafSDK::ScriptedScreenControls>()));
+        input.AdoptSource(PlayerPilot::Make(scene));
     }
     if (personRecorded) return nullptr;
     return &static_cast<ScreenAutopilot&>(

@@ -14,8 +14,9 @@ class Text;
 }  // namespace engine
 
 // One cell of the shop's item grid: the item's picture on its rarity's colours, its name, rarity
-// and level, the cursor mark and the lock. A press puts the shop's cursor on its item. It shows
-// no ownership mark. Elements that are not set are skipped.
+// and level, the lock, the tick on the equipped item, the cursor's own highlight, and what an
+// item still to be bought costs (coins, watched videos). A press puts the shop's cursor on its
+// item. Elements that are not set are skipped.
 class ShopItemThumbnail : public engine::Component {
 public:
     engine::Ref<engine::Button> m_Button;
@@ -25,9 +26,17 @@ public:
     engine::Ref<engine::Text> m_ItemNameText;
     engine::Ref<engine::Text> m_ItemRarityText;
     engine::Ref<engine::Text> m_RequiredLevelText;
+    // The tick: shown on the equipped item.
     engine::Ref<engine::GameObject> m_Selected;
     engine::Ref<engine::GameObject> m_Locked;
     engine::Ref<engine::GameObject> m_RequiredLevel;
+    // Shown on the item under the shop's cursor.
+    engine::Ref<engine::GameObject> m_Cursor;
+    // The price in coins and the watched/required videos, shown while the item can be bought.
+    engine::Ref<engine::GameObject> m_Price;
+    engine::Ref<engine::Text> m_PriceText;
+    engine::Ref<engine::GameObject> m_Videos;
+    engine::Ref<engine::Text> m_VideosText;
 
     void SetItem(const CopperleafSDK::Shop::ShopItemData& i_DisplayItem);
     void InitializeThumbnail();
@@ -39,8 +48,12 @@ public:
 
     static constexpr float k_CursorScale = 1.05f;
     static constexpr float k_ScaleTime = 0.2f;
+    static constexpr float k_CostSpread = 72.0f;  // canvas units from the middle
 
 protected:
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    static void PlaceAcross(engine::GameObject* i_Object, float i_X);
 };

@@ -162,6 +162,7 @@ void ShopManager::CoinBuyItem() {
     }
     UpdateItemList();
     UpdateButtons();
+    OnItemPurchased.Raise();
 }
 
 void ShopManager::RVBuyItem() {
@@ -171,13 +172,20 @@ void ShopManager::RVBuyItem() {
     engine::Ref<ShopManager> self(this);
     ads->ShowRewardVideo(
         [self] {
-            if (ShopManager* shop = self.Get()) shop->SelectedItem().OnAdWatched();
+            ShopManager* shop = self.Get();
+            if (!shop) return;
+            const ShopItemData item = shop->SelectedItem();
+            const bool owned = item.IsOwned();
+            item.OnAdWatched();
+            if (!owned && item.IsOwned()) OnItemPurchased.Raise();
         },
         [] {}, k_UnlockPlacement);
 }
 
 void ShopManager::EquipItem() {
     SelectedItem().SelectItem();
+    // The cells' tick moves to what is now worn.
+    UpdateItemList();
     UpdateButtons();
 }
 

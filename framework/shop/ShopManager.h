@@ -32,6 +32,8 @@ public:
     static inline ShopEvent OnTabChanged;
     static inline ShopEvent OnSelectionChanged;
     static inline ShopEvent OnShopClosed;
+    // An item became the player's: bought with coins, or its last video watched.
+    static inline ShopEvent OnItemPurchased;
 
     static constexpr const char* k_UnlockPlacement = "Shop_Unlock";
     static constexpr float k_ColorTweenTime = 0.2f;

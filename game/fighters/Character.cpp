@@ -63,6 +63,10 @@ void Character::DieFx() {
     if (engine::ParticleEffect* effect = m_DieFx.Get()) effect->Play();
 }
 
+void Character::CelebrateFx() {
+    if (engine::ParticleEffect* effect = m_CelebrateFx.Get()) effect->Play();
+}
+
 void Character::KnockedDownFX(bool i_Bool) {
     engine::GameObject* marker = m_KnockedDownFx.Get();
     if (!marker || marker->ActiveSelf() == i_Bool) return;

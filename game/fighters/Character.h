@@ -29,6 +29,9 @@ public:
     engine::Ref<SkinSetter> m_FistSetter;
     engine::Ref<engine::ParticleEffect> m_DieFx;
     engine::Ref<engine::ParticleEffect> m_BackUpFx;
+    // A burst of confetti over the fighter: a win, a purchase. Keeps its pace in slow motion and
+    // while the game is paused for the shop.
+    engine::Ref<engine::ParticleEffect> m_CelebrateFx;
     engine::Ref<engine::GameObject> m_KnockedDownFx;
     engine::Ref<OnCharacterCanvas> m_CharacterCanvas;
 
@@ -43,6 +46,7 @@ public:
     void DisableAllFx();
     void PunchStart();
     void DieFx();
+    void CelebrateFx();
     // Shows or hides the knocked-out marker; the getting-up effect plays when it goes away.
     void KnockedDownFX(bool i_Bool);
     void PlayBlinkAnimation();

@@ -153,6 +153,8 @@ void CharacterBase::RecieveDamage(int i_Damage, float i_PunchCharge, CharacterBa
     }
 
     CancelPunchCharge();
+    // Every blow that lands shows on the one it hit.
+    if (::Character* rig = Character.Get()) rig->PlayBlinkAnimation();
     if (AttackSettings().ReduceMuscleOnPunched) ScaleDown();
     if (m_HealthPoints <= 0) {
         m_DiedOfABlow = true;

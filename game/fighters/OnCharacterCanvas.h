@@ -21,9 +21,9 @@ class OnCharacterCanvas : public engine::Component {
 public:
     static constexpr const char* k_CanvasName = "CharacterLabels";
     static constexpr int k_SortingOrder = -100;
-    // The top of the screen, in canvas units, is the level title's and the money's: a label never
-    // rises into it.
-    static constexpr float k_TopClearance = 240.0f;
+    // The top of the screen, in canvas units, is the level title's, the money's and, in play, the
+    // growth bar's: a label never rises into it.
+    static constexpr float k_TopClearance = 350.0f;
 
     void UpdateColor(const engine::Color& i_Color);
     void UpdateText(const std::string& i_Text);

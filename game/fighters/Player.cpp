@@ -10,6 +10,7 @@
 #include "framework/core/GameConfig.h"
 #include "framework/flow/GameManagerBase.h"
 #include "framework/input/InputManager.h"
+#include "framework/services/HapticManager.h"
 #include "framework/services/JuiceManager.h"
 #include "framework/services/PoolManager.h"
 #include "framework/services/SoundManager.h"
@@ -56,15 +57,16 @@ Level* CurrentLevel() {
     return manager ? manager->CurrentLevel.Get() : nullptr;
 }
 
-// The effect of a landed punch grows with its charge in steps of 1 / i_Levels.
-std::optional<eJuice> PunchJuice(float i_PunchCharge, int i_Levels) {
+// The effect of a landed punch grows with its charge in steps of 1 / i_Levels; a tap below the
+// first step still lands, and is felt, more lightly.
+eJuice PunchJuice(float i_PunchCharge, int i_Levels) {
     const double charge = i_PunchCharge;
     const double levels = i_Levels;
     if (charge >= 1.0) return eJuice::SuperPunch;
     if (charge >= 3.0 / levels) return eJuice::HeavyPunch;
     if (charge >= 2.0 / levels) return eJuice::MediumPunch;
     if (charge >= 1.0 / levels) return eJuice::LightPunch;
-    return std::nullopt;
+    return eJuice::Hit;
 }
 
 }  // namespace
@@ -86,6 +88,7 @@ void Player::OnEnable() {
     InputManager::OnActionButtonUp.Add(this, &Player::actionButtonUp);
     ShopManager::OnSelectionChanged.Add(this, &Player::UpdateSelections);
     ShopManager::OnShopClosed.Add(this, &Player::UpdateSelections);
+    ShopManager::OnItemPurchased.Add(this, &Player::OnItemPurchased);
     GameManagerBase::OnLevelContinue.Add(this, &Player::RevivePlayer);
 }
 
@@ -97,6 +100,7 @@ void Player::OnDisable() {
     InputManager::OnActionButtonUp.Remove(this, &Player::actionButtonUp);
     ShopManager::OnSelectionChanged.Remove(this, &Player::UpdateSelections);
     ShopManager::OnShopClosed.Remove(this, &Player::UpdateSelections);
+    ShopManager::OnItemPurchased.Remove(this, &Player::OnItemPurchased);
     GameManagerBase::OnLevelContinue.Remove(this, &Player::RevivePlayer);
     m_IsActionButtonDown = false;
 }
@@ -211,9 +215,7 @@ void Player::HitSomeone(CharacterBase* i_Target, float i_PunchCharge) {
         PunchedTarget = i_Target;
     }
     if (!i_Target->IsDead) {
-        if (const std::optional<eJuice> juice = PunchJuice(i_PunchCharge, AttackSettings().PunchChargeLevels)) {
-            PlayJuice(*juice);
-        }
+        PlayJuice(PunchJuice(i_PunchCharge, AttackSettings().PunchChargeLevels));
         return;
     }
     CountKill();
@@ -258,7 +260,12 @@ void Player::PickedUp() {
 }
 
 void Player::ScaleDown() {
+    const float before = TotalScale();
     CharacterBase::ScaleDown();
+    const std::string text = ShrinkText(before, TotalScale());
+    if (!text.empty()) {
+        if (Screen_InGame* screen = InGameScreen()) screen->PopupLossText(transform().Position(), text);
+    }
     RefreshSize();
 }
 
@@ -291,8 +298,20 @@ void Player::RefreshZoom() const {
     CopperleafSDK::CameraBehaviour::Instance()->HandleZoom(TotalScale());
 }
 
+void Player::OnItemPurchased() {
+    if (::Character* rig = Character.Get()) rig->CelebrateFx();
+    if (CopperleafSDK::HapticManager* haptics = CopperleafSDK::HapticManager::Instance()) {
+        haptics->Haptic(platform::HapticTypes::Success);
+    }
+    if (!CopperleafSDK::SoundManager::IsInstanceNull()) {
+        CopperleafSDK::SoundManager::Instance()->PlaySoundFX(CopperleafSDK::SoundManager::k_CoinSound);
+    }
+}
+
 void Player::GameManager_OnGameStateChange() {
     if (GameState() != eGameState::Completed) return;
+    // The win's beat: confetti over the victory pose, held until the completed screen comes.
+    if (::Character* rig = Character.Get()) rig->CelebrateFx();
     platform::RotateTo(transform(), engine::math::Identity(), 1.0f);
     Animate(eAnimator::Run, false);
     Animate(eAnimator::Victory, true);

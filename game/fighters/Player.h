@@ -59,6 +59,8 @@ public:
     void actionButtonUp();
     // The shop's selection changed or the shop closed.
     void UpdateSelections();
+    // Something was bought: the fighter wearing it celebrates.
+    void OnItemPurchased();
 
     static constexpr float k_ShopTurnSpeed = 30.0f;  // degrees per real second
 

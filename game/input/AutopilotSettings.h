@@ -16,6 +16,7 @@ public:
     bool TakeRevive = false;        // the revive video instead of "no thanks"
     int RevivesPerLevel = 1;        // revives taken at most per level, then "no thanks"
     bool GoShopping = false;        // once per level, the shop: buys the cheapest item it can afford
+    bool NewPlayer = false;         // the player is played as on a first day (NewPlayerPilot)
 
     template <class V>
     void Visit(V& v) {
@@ -23,6 +24,7 @@ public:
         v("TakeRevive", TakeRevive);
         v("RevivesPerLevel", RevivesPerLevel);
         v("GoShopping", GoShopping);
+        v("NewPlayer", NewPlayer);
     }
 
     // The asset with this run's --set overrides, read on first use and kept; the defaults when

@@ -400,6 +400,29 @@ engine::ParticleEffect& AddEffect(GameObject& i_Parent, const std::string& i_Nam
     return *effect;
 }
 
+// Confetti over the head: one burst per colour of the palette, played together.
+engine::ParticleEffect& AddConfetti(GameObject& i_Parent) {
+    engine::ParticleEffect& burst = AddEffect(i_Parent, "CelebrateFx", {0.0f, 2.6f, 0.0f}, {1.0f, 0.79f, 0.24f, 1.0f}, 1.2f, false);
+    const Color colours[] = {{0.92f, 0.34f, 0.34f, 1.0f}, {0.15f, 0.68f, 0.38f, 1.0f}, {0.18f, 0.5f, 0.93f, 1.0f},
+                             {0.61f, 0.32f, 0.88f, 1.0f}, {1.0f, 1.0f, 1.0f, 1.0f}};
+    int k = 0;
+    for (const Color& colour : colours) {
+        engine::ParticleEffect& part =
+            AddEffect(burst.gameObject(), "Confetti" + std::to_string(++k), Vector3(0.0f), colour, 1.0f, false);
+        part.SetStartSpeed(2.2f + 0.4f * static_cast<float>(k));
+        part.SetEmissionCount(24);
+        part.SetStartLifetime(1.4f);
+        part.SetDuration(0.2f);
+        part.SetUseUnscaledTime(true);
+    }
+    burst.SetStartSpeed(3.0f);
+    burst.SetEmissionCount(24);
+    burst.SetStartLifetime(1.4f);
+    burst.SetDuration(0.2f);
+    burst.SetUseUnscaledTime(true);
+    return burst;
+}
+
 // The player's punch shows as many charge steps as its punch effects have levels.
 constexpr int k_ChargeSteps = 4;
 constexpr int k_ImpactLevels = 4;
@@ -496,6 +519,7 @@ void BuildFighter(GameObject& i_Root) {
 
     rig->m_DieFx = &AddEffect(*rigObject, "DieFx", {0.0f, 1.0f, 0.0f}, {0.9f, 0.2f, 0.2f, 1.0f}, 0.8f, false);
     rig->m_BackUpFx = &AddEffect(*rigObject, "BackUpFx", {0.0f, 0.2f, 0.0f}, {1.0f, 1.0f, 1.0f, 1.0f}, 0.5f, false);
+    rig->m_CelebrateFx = &AddConfetti(*rigObject);
     engine::ParticleEffect& stars =
         AddEffect(*rigObject, "KnockedDownFx", {0.0f, 2.4f, 0.0f}, {1.0f, 0.9f, 0.2f, 1.0f}, 0.2f, true);
     stars.gameObject().SetActive(false);

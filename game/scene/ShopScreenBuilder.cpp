@@ -86,6 +86,18 @@ void BuildTab(GameObject& i_Bar, eItemType i_Type, int i_Count) {
     tab->m_IsSelectedRect = bar;
 }
 
+// A small dark pill with an icon and a number, for what an item costs.
+GameObject* CostPill(GameObject& i_Cell, const std::string& i_Name, const char* i_Icon, engine::Text*& o_Text) {
+    RectTransform* pill = UIKit::Rect(i_Cell, i_Name, kCentre, Vector2(0.0f, -72.0f), Vector2(140.0f, 56.0f));
+    UIKit::Panel(*pill, ShopScreenBuilder::kPillColour, 28.0f)->SetRaycastTarget(false);
+    Icon(pill->gameObject(), "Icon", Vector2(-44.0f, 0.0f), 40.0f, i_Icon);
+    o_Text = SmallLabel(pill->gameObject(), "Amount", kCentre, Vector2(20.0f, 0.0f), Vector2(96.0f, 50.0f), 34.0f);
+    o_Text->WordWrap = false;
+    return &pill->gameObject();
+}
+
+// Drawn in order: what comes later sits on top, so the names and rarities stay above the dimming
+// of a locked item.
 ::ShopItemThumbnail* BuildCell(GameObject& i_Grid, int i_Index) {
     const int column = i_Index % ShopScreenBuilder::k_Columns;
     const int row = i_Index / ShopScreenBuilder::k_Columns;
@@ -95,13 +107,17 @@ void BuildTab(GameObject& i_Bar, eItemType i_Type, int i_Count) {
     auto* cell = root->gameObject().AddComponent<::ShopItemThumbnail>();
     GameObject& object = root->gameObject();
 
+    // The cursor's highlight: a bright frame round the cell.
+    RectTransform* cursor = UIKit::Rect(object, "Cursor", kCentre, Vector2(0.0f), kCellSize + Vector2(24.0f));
+    UIKit::Panel(*cursor, Palette::kWhite, 46.0f)->SetRaycastTarget(false);
+    cursor->gameObject().SetActive(false);
+    cell->m_Cursor = &cursor->gameObject();
+
     engine::Image* background = UIKit::Panel(*UIKit::Stretch(object, "Background"), Palette::kWhite, 36.0f);
     cell->m_ItemBackground = background;
     cell->m_Button = background->gameObject().AddComponent<engine::Button>();
     cell->m_Button->SetTargetGraphic(background);
     cell->m_ItemSprite = Icon(object, "Picture", Vector2(0.0f, 10.0f), 230.0f, nullptr);
-    cell->m_ItemRarityText = SmallLabel(object, "Rarity", kTop, Vector2(0.0f, -32.0f), Vector2(280.0f, 50.0f), 36.0f);
-    cell->m_ItemNameText = SmallLabel(object, "Name", kBottom, Vector2(0.0f, 38.0f), Vector2(290.0f, 60.0f), 44.0f);
 
     RectTransform* locked = UIKit::Stretch(object, "Locked");
     UIKit::Panel(*locked, kDim, 36.0f)->SetRaycastTarget(false);
@@ -111,7 +127,22 @@ void BuildTab(GameObject& i_Bar, eItemType i_Type, int i_Count) {
     cell->m_RequiredLevelText = level;
     cell->m_RequiredLevel = &level->gameObject();
 
-    RectTransform* mark = UIKit::Rect(object, "Selected", Vector2(1.0f, 1.0f), Vector2(-30.0f, -30.0f), Vector2(80.0f));
+    // The rarity on a dark pill, in its own light colour.
+    RectTransform* rarity = UIKit::Rect(object, "RarityPill", kTop, Vector2(0.0f, -34.0f), Vector2(176.0f, 50.0f));
+    UIKit::Panel(*rarity, ShopScreenBuilder::kPillColour, 25.0f)->SetRaycastTarget(false);
+    cell->m_ItemRarityText = SmallLabel(rarity->gameObject(), "Rarity", kCentre, Vector2(0.0f), Vector2(176.0f, 50.0f), 34.0f);
+    cell->m_ItemRarityText->OutlineWidth = 0.0f;
+    cell->m_ItemNameText = SmallLabel(object, "Name", kBottom, Vector2(0.0f, 38.0f), Vector2(290.0f, 60.0f), 44.0f);
+
+    engine::Text* price = nullptr;
+    cell->m_Price = CostPill(object, "Price", "Coin", price);
+    cell->m_PriceText = price;
+    engine::Text* videos = nullptr;
+    cell->m_Videos = CostPill(object, "Videos", "Play", videos);
+    cell->m_VideosText = videos;
+
+    // On the corner, clear of the rarity.
+    RectTransform* mark = UIKit::Rect(object, "Selected", Vector2(1.0f, 1.0f), Vector2(-8.0f, -8.0f), Vector2(76.0f));
     UIKit::Image(*mark, Palette::kGreen, "Circle")->SetRaycastTarget(false);
     Icon(mark->gameObject(), "Check", Vector2(0.0f), 54.0f, "Check");
     cell->m_Selected = &mark->gameObject();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Math.h"
+
 class Screen_Shop;
 
 // Fills the shop screen's panel in code: the tab bar (a tab per catalogue type, in item-type
@@ -11,6 +13,8 @@ class ShopScreenBuilder {
 public:
     static constexpr int k_Columns = 3;
     static constexpr int k_Rows = 2;
+    // Behind a cell's rarity and its price: dark enough for light text on any rarity.
+    static constexpr engine::Color kPillColour{0.1f, 0.1f, 0.18f, 0.88f};
 
     static void Build(Screen_Shop& i_Screen);
 };

@@ -12,7 +12,7 @@ void Screen_LevelFailedRevive::OnEnable() {
         const GameManager* flow = GameManager::s_Instance.Get();
         const Level* level = flow ? flow->CurrentLevel.Get() : nullptr;
         const Player* player = level ? level->Player.Get() : nullptr;
-        title->SetText(player && !player->DiedOfABlow() ? k_FellOffTitle : k_KnockedOutTitle);
+        title->SetText(player && player->IsDead && !player->DiedOfABlow() ? k_FellOffTitle : k_KnockedOutTitle);
     }
     if (engine::Button* button = m_TapToRestartButton.Get()) {
         button->OnClick.Add(this, &Screen_LevelFailedRevive::onClickNoThanks);

@@ -196,13 +196,14 @@ TEST_F(ShopManagerTest, APickedCellTakesTheCursorMarkAndGrowsWhileTheOthersShrin
     s_Selections = 0;
     ShopManager::OnSelectionChanged.Add(+[] { ++s_Selections; });
     StepSeconds(0.5f);
-    EXPECT_EQ(MarkedNames(), std::vector<std::string>{"Boxer"});
+    EXPECT_EQ(MarkedNames(true), std::vector<std::string>{"Boxer"});
 
     cells[3]->OnClicked();
     StepSeconds(0.5f);
 
     EXPECT_EQ(shop->SelectedItem().Name, "Ninja");
-    EXPECT_EQ(MarkedNames(), std::vector<std::string>{"Ninja"});
+    EXPECT_EQ(MarkedNames(true), std::vector<std::string>{"Ninja"});
+    EXPECT_EQ(MarkedNames(), std::vector<std::string>{"Boxer"}) << "the tick stays on what is worn";
     EXPECT_EQ(s_Selections, 1);
     EXPECT_FLOAT_EQ(cells[3]->transform().LocalScale().x, ShopItemThumbnail::k_CursorScale);
     EXPECT_FLOAT_EQ(cells[0]->transform().LocalScale().x, 1.0f);
@@ -219,6 +220,7 @@ TEST_F(ShopManagerTest, EquippingMovesTheMarkerButLeavesTheGridAsItWas) {
     StepSeconds(0.5f);
     s_Events = 0;
     ASSERT_TRUE(shop->Buttons().EquipShown);
+    EXPECT_EQ(MarkedNames(), std::vector<std::string>{"Boxer"});
 
     shop->EquipItem();
     StepSeconds(0.5f);
@@ -226,7 +228,8 @@ TEST_F(ShopManagerTest, EquippingMovesTheMarkerButLeavesTheGridAsItWas) {
     EXPECT_EQ(StorageManager::SelectedBody(), 1);
     EXPECT_TRUE(shop->Buttons().IsEquipedShown);
     EXPECT_FALSE(shop->Buttons().EquipShown);
-    EXPECT_EQ(MarkedNames(), std::vector<std::string>{"Robot"});
+    EXPECT_EQ(MarkedNames(), std::vector<std::string>{"Robot"}) << "the tick moves to what is now worn";
+    EXPECT_EQ(MarkedNames(true), std::vector<std::string>{"Robot"});
     EXPECT_FLOAT_EQ(cells[1]->transform().LocalScale().x, ShopItemThumbnail::k_CursorScale);
     EXPECT_EQ(s_Events, 0);
 }

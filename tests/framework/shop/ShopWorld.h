@@ -139,6 +139,7 @@ protected:
             cell->m_ItemRarityText = Widget<engine::Text>(*cellObject, "Rarity");
             cell->m_RequiredLevelText = Widget<engine::Text>(*cellObject, "Level");
             cell->m_Selected = scene.CreateGameObject("Selected", &cellObject->transform());
+            cell->m_Cursor = scene.CreateGameObject("Cursor", &cellObject->transform());
             cell->m_Locked = scene.CreateGameObject("Locked", &cellObject->transform());
             cell->m_RequiredLevel = scene.CreateGameObject("RequiredLevel", &cellObject->transform());
             shop->m_Thumbnails.emplace_back(cell);
@@ -157,12 +158,12 @@ protected:
         return names;
     }
     // The cells whose cursor mark is up.
-    std::vector<std::string> MarkedNames() const {
+    // The cells that show their tick (the worn item), or with i_Cursor their cursor highlight.
+    std::vector<std::string> MarkedNames(bool i_Cursor = false) const {
         std::vector<std::string> names;
         for (const ShopItemThumbnail* cell : cells) {
-            if (cell->gameObject().ActiveSelf() && cell->m_Selected->ActiveSelf()) {
-                names.push_back(cell->m_DisplayItem.Name);
-            }
+            const engine::GameObject* mark = i_Cursor ? cell->m_Cursor.Get() : cell->m_Selected.Get();
+            if (cell->gameObject().ActiveSelf() && mark->ActiveSelf()) names.push_back(cell->m_DisplayItem.Name);
         }
         return names;
     }

@@ -154,9 +154,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(CameraInPlayTest, TheFinalDuelKeepsOneDistanceFromThePlayer) {
     ASSERT_NO_FATAL_FAILURE(Build(0));
     std::vector<Enemy*> bots = Bots();
-    ASSERT_EQ(bots.size(), 2u);
+    ASSERT_FALSE(bots.empty());
     for (Enemy* bot : bots) bot->SetEnabled(false);
-    bots[1]->Die();
+    for (std::size_t i = 1; i < bots.size(); ++i) bots[i]->Die();
     ASSERT_EQ(level()->AliveCharacterCount(), 2);
     Player& fighter = player();
     fighter.transform().SetPosition(Vector3(0.0f));

@@ -224,7 +224,8 @@ TEST_P(PlayerPunchJuiceTest, TheEffectOfAHitFollowsItsCharge) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Charges, PlayerPunchJuiceTest,
-                         testing::Values(PunchJuiceCase{0.2f, std::nullopt}, PunchJuiceCase{0.25f, eJuice::LightPunch},
+                         testing::Values(PunchJuiceCase{0.0f, eJuice::Hit}, PunchJuiceCase{0.2f, eJuice::Hit},
+                                         PunchJuiceCase{0.25f, eJuice::LightPunch},
                                          PunchJuiceCase{0.3f, eJuice::LightPunch}, PunchJuiceCase{0.5f, eJuice::MediumPunch},
                                          PunchJuiceCase{0.99f, eJuice::HeavyPunch}, PunchJuiceCase{1.0f, eJuice::SuperPunch}));
 

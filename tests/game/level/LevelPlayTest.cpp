@@ -172,7 +172,7 @@ TEST_P(LevelPlayStartTest, TheFirstFrameBuildsTheLevelOfTheStoredCounter) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Counters, LevelPlayStartTest,
-                         testing::Values(StartCase{0, "Square", 3}, StartCase{7, "Cross", 4},
+                         testing::Values(StartCase{0, "Square", 2}, StartCase{7, "Cross", 4},
                                          StartCase{13, "Islands", 4}),
                          [](const testing::TestParamInfo<StartCase>& info) {
                              return "Counter" + std::to_string(info.param.Counter);
@@ -389,7 +389,9 @@ TEST_F(LevelPlayTest, TwentyResetsReuseThePooledFightersAndBuildOnlyTheLevels) {
     std::vector<std::size_t> expectedFighters;
     for (int i = 0; i < k_Resets; ++i) {
         expectedTemplates.push_back(templates[static_cast<std::size_t>(i) % templates.size()]);
-        expectedFighters.push_back(static_cast<std::size_t>(i) < templates.size() ? 3u : 4u);
+        // The first pass starts with one bot on the first two arenas, then two; later passes three.
+        const std::size_t firstPass = i < 2 ? 2u : 3u;
+        expectedFighters.push_back(static_cast<std::size_t>(i) < templates.size() ? firstPass : 4u);
     }
     EXPECT_EQ(built, expectedTemplates);
     EXPECT_EQ(fighters, expectedFighters);

@@ -30,9 +30,11 @@ protected:
     }
 
     // The level is won and its completed screen shows, with "no thanks" offered.
+    // Until the completed screen shows "no thanks" as well.
     void Win() {
         flow().LevelCompleted();
-        Seconds(2.1f);
+        const CopperleafSDK::GameConfig& config = *CopperleafSDK::GameConfig::Instance();
+        Seconds(config.HUD.ShowLevelCompleteDelay + config.Menus.TimeToShowNoThanks + 0.1f);
         ASSERT_TRUE(Opened("Screen_LevelCompleted"));
     }
 
@@ -57,7 +59,8 @@ TEST_F(GameScreensTest, NoThanksCreditsTheRewardOnceAndLoadsTheNextLevel) {
     engine::Time::SetTimeScale(0.2f);  // a final knock-out's slow motion
     flow().LevelCompleted();
     EXPECT_FALSE(Opened("Screen_InGame")) << "the in-game screen goes at once";
-    Seconds(0.9f);
+    const float delay = CopperleafSDK::GameConfig::Instance()->HUD.ShowLevelCompleteDelay;
+    Seconds(delay - 0.1f);
     EXPECT_FALSE(Opened("Screen_LevelCompleted")) << "the delay is in real seconds";
     Seconds(0.2f);
     ASSERT_TRUE(Opened("Screen_LevelCompleted"));
@@ -257,7 +260,8 @@ TEST_F(GameScreensTest, TheRatePromptOpensOnceTheRewardHasLanded) {
     const engine::GameObject& prompt = *FeedbackManager::Instance()->m_RateUsCanvas.Get();
     flow().LevelCompleted();
     EXPECT_FALSE(prompt.ActiveInHierarchy()) << "not the instant the last bot falls";
-    Seconds(2.1f);
+    const CopperleafSDK::GameConfig& config = *CopperleafSDK::GameConfig::Instance();
+    Seconds(config.HUD.ShowLevelCompleteDelay + config.Menus.TimeToShowNoThanks + 0.1f);
     ASSERT_TRUE(Opened("Screen_LevelCompleted"));
     EXPECT_FALSE(prompt.ActiveInHierarchy()) << "not over the reward";
     Tap(Completed().m_NoThanksButton.Get());

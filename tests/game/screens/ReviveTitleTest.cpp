@@ -24,9 +24,11 @@ class ReviveTitleTest : public PlayedLevelWorld, public testing::WithParamInterf
 // the edge.
 TEST_P(ReviveTitleTest, TheTitleSaysHowThePlayerWentOut) {
     const DeathCase& c = GetParam();
-    ASSERT_NO_FATAL_FAILURE(Play(0));
+    ASSERT_NO_FATAL_FAILURE(Build(0));
     std::vector<Enemy*> bots = Bots();
     for (Enemy* bot : bots) bot->SetEnabled(false);
+    flow().StartGame();
+    m_Runner.RunSeconds(1.5f);
     Player& fighter = player();
     if (c.HitFirst) {
         // A shove between equals: no knock-out, only the hit remembered.

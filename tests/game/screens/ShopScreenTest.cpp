@@ -6,7 +6,9 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputSource.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/ParticleEffect.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/core/GameConfig.h"
@@ -30,6 +32,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <deque>
 #include <string>
 #include <vector>
@@ -79,6 +83,7 @@ protected:
         ShopManager::OnTabChanged.Clear();
         ShopManager::OnSelectionChanged.Clear();
         ShopManager::OnShopClosed.Clear();
+        ShopManager::OnItemPurchased.Clear();
         ConfigAssetFixture::TearDown();
     }
 
@@ -169,6 +174,86 @@ TEST_F(ShopScreenTest, APlayerBuysAFistWithTheirCoinsAndWearsItInTheNextLevel) {
     EXPECT_FALSE(Shop().gameObject().ActiveInHierarchy());
     EXPECT_EQ(Shown(*ThePlayer().Character->m_FistSetter.Get()), 1);
     EXPECT_EQ(Shown(*ThePlayer().Character->m_BodySetter.Get()), 0);
+}
+
+// A purchase gets its moment: confetti over the fighter wearing it, though the game is paused.
+TEST_F(ShopScreenTest, ABuyIsCelebratedOnTheFighterAndALookIsNot) {
+    StorageManager::SetPlayerMoney(250);
+    Start();
+    ASSERT_NO_FATAL_FAILURE(OpenShop());
+    const engine::ParticleEffect& confetti = *ThePlayer().Character->m_CelebrateFx.Get();
+    ASSERT_NO_FATAL_FAILURE(Tap(Tabs()[1]->m_TabButton.Get(), 0.1f));
+    ASSERT_NO_FATAL_FAILURE(Tap(Cell(1).m_Button.Get(), 0.1f));
+    EXPECT_FALSE(confetti.IsAlive()) << "looking at an item is not buying it";
+    ASSERT_NO_FATAL_FAILURE(Tap(Shop().m_CoinBuyButton.Get(), 0.1f));
+    ASSERT_EQ(StorageManager::SelectedFist(), 1);
+    EXPECT_TRUE(confetti.IsPlaying());
+    EXPECT_TRUE(confetti.UseUnscaledTime()) << "it plays on while the shop pauses the game";
+}
+
+// The tick marks what is worn, the cursor has a highlight of its own, and a cell that can still be
+// bought shows what it costs.
+TEST_F(ShopScreenTest, TheTickMarksTheEquippedItemAndCellsShowTheirPrice) {
+    StorageManager::SetPlayerMoney(250);
+    Start();
+    ASSERT_NO_FATAL_FAILURE(OpenShop());
+    auto shown = [](const engine::Ref<engine::GameObject>& i_Object) { return i_Object && i_Object->ActiveSelf(); };
+    // Outfits: Boxer worn, Robot 400 coins, Knight locked, Ninja three videos, Clown and Astronaut locked.
+    const char* prices[] = {nullptr, "400", nullptr, nullptr, nullptr, nullptr};
+    const char* videos[] = {nullptr, nullptr, nullptr, "0/3", nullptr, nullptr};
+    for (int i = 0; i < 6; ++i) {
+        SCOPED_TRACE(Cell(i).m_ItemNameText->GetText());
+        EXPECT_EQ(shown(Cell(i).m_Price), prices[i] != nullptr);
+        if (prices[i]) {
+            EXPECT_EQ(Cell(i).m_PriceText->GetText(), prices[i]);
+        }
+        EXPECT_EQ(shown(Cell(i).m_Videos), videos[i] != nullptr);
+        if (videos[i]) {
+            EXPECT_EQ(Cell(i).m_VideosText->GetText(), videos[i]);
+        }
+    }
+
+    ASSERT_NO_FATAL_FAILURE(Tap(Tabs()[1]->m_TabButton.Get()));
+    ASSERT_NO_FATAL_FAILURE(Tap(Cell(1).m_Button.Get()));
+    ASSERT_NO_FATAL_FAILURE(Tap(Shop().m_CoinBuyButton.Get()));  // Claw, worn at once
+    ASSERT_NO_FATAL_FAILURE(Tap(Cell(0).m_Button.Get()));        // the cursor back on Glove
+    EXPECT_FALSE(shown(Cell(0).m_Selected)) << "Glove is under the cursor, not worn";
+    EXPECT_TRUE(shown(Cell(0).m_Cursor));
+    EXPECT_TRUE(shown(Cell(1).m_Selected)) << "Claw is worn";
+    EXPECT_FALSE(shown(Cell(1).m_Cursor));
+    EXPECT_FALSE(shown(Cell(1).m_Price)) << "bought";
+}
+
+// Relative luminance and contrast ratio, as the web's accessibility guidelines define them.
+float Luminance(const engine::Color& i_Colour) {
+    auto channel = [](float c) { return c <= 0.03928f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); };
+    return 0.2126f * channel(i_Colour.x) + 0.7152f * channel(i_Colour.y) + 0.0722f * channel(i_Colour.z);
+}
+float Contrast(const engine::Color& i_A, const engine::Color& i_B) {
+    const float a = Luminance(i_A) + 0.05f;
+    const float b = Luminance(i_B) + 0.05f;
+    return std::max(a, b) / std::min(a, b);
+}
+
+// Every rarity's label reads against what is behind it, and a locked item's name and rarity sit
+// above its dimming.
+TEST_F(ShopScreenTest, RarityLabelsAndLockedNamesAreReadable) {
+    Start();
+    ASSERT_NO_FATAL_FAILURE(OpenShop());
+    for (int i = 0; i < 6; ++i) {
+        const ShopItemThumbnail& cell = Cell(i);
+        SCOPED_TRACE(cell.m_ItemNameText->GetText());
+        const engine::Text& rarity = *cell.m_ItemRarityText.Get();
+        const engine::Image* pill = rarity.transform().Parent()->gameObject().GetComponent<engine::Image>();
+        ASSERT_NE(pill, nullptr);
+        const engine::Color under = cell.m_ItemBackground->GetColor();
+        const engine::Color behind = glm::mix(under, pill->GetColor(), pill->GetColor().w);
+        EXPECT_GE(Contrast(rarity.GetColor(), behind), 4.5f) << rarity.GetText();
+        EXPECT_GE(rarity.FontSize, 34.0f);
+        const engine::Transform& locked = cell.m_Locked->transform();
+        EXPECT_GT(cell.m_ItemNameText->transform().GetSiblingIndex(), locked.GetSiblingIndex()) << "the name over the dimming";
+        EXPECT_GT(rarity.transform().Parent()->GetSiblingIndex(), locked.GetSiblingIndex());
+    }
 }
 
 // What the game looked like to a listener of the shop's close.

@@ -32,9 +32,11 @@ void PrintTo(const ArrowCase& i_Case, std::ostream* o_Out) { *o_Out << i_Case.Na
 
 class OffScreenArrowTest : public PlayedLevelWorld, public testing::WithParamInterface<ArrowCase> {
 protected:
+    static constexpr int k_TwoBots = 2;  // the third level: Cross, with two bots
+
     void SetUp() override {
         PlayedLevelWorld::SetUp();
-        ASSERT_NO_FATAL_FAILURE(Build(0));
+        ASSERT_NO_FATAL_FAILURE(Build(k_TwoBots));
         m_Bots = Bots();
         ASSERT_EQ(m_Bots.size(), 2u);
         for (Enemy* bot : m_Bots) bot->SetEnabled(false);
