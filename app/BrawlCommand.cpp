@@ -91,6 +91,8 @@ int RunBrawlCommand(int argc, char** argv) {
         if (std::string problem = ParsePlayOptions(commandLine.Arguments, playOptions); !problem.empty()) {
             return UsageError(problem);
         }
+        // The overlay saves into the overrides file the run was given, so a session goes on from it.
+        if (!commandLine.OverrideFiles.empty()) playOptions.TuningFile = commandLine.OverrideFiles.front().string();
     }
 
     platform::DataFolder::Set(platform::DataFolder::Choose(commandLine.DataDir));

@@ -69,7 +69,8 @@ commands:
                             the window after that much game time, then exit), --seconds S (stop
                             after S seconds of game time), --stats (frame times at exit),
                             --open SCREEN (open a screen in place of the first welcome screen),
-                            --watch (take in changed files of the assets folder while playing)
+                            --watch (take in changed files of the assets folder while playing),
+                            --tune (the tuning overlay; F1 shows or hides it in any window)
   sim                       play headless: --levels N (play N whole levels through the screens),
                             --frames N (without --levels; default 600), --seed S (default 1),
                             --autopilot (a bot plays the player through the input manager),

@@ -45,6 +45,8 @@ std::string ParsePlayOptions(const std::vector<std::string>& args, PlayOptions& 
             out.Fullscreen = true;
         } else if (word == "--autopilot") {
             out.Autopilot = true;
+        } else if (word == "--tune") {
+            out.Tune = true;
         } else if (word == "--watch") {
             out.Watch = true;
         } else if (word == "--stats") {

@@ -19,6 +19,8 @@ struct PlayOptions {
     float Seconds = 0.0f;          // 0: until the window is closed
     std::string OpenScreen;        // a screen to open in place of the first welcome screen
     bool Watch = false;            // take in changed files of the assets folder while playing
+    bool Tune = false;             // the tuning overlay shows from the start (F1 shows it anyway)
+    std::string TuningFile = "overrides.json";  // where the overlay's "Save" writes
 };
 
 // Reads the words after "play"; returns the one line that says what is wrong, or empty.

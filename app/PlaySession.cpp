@@ -1,6 +1,9 @@
 #include "app/PlaySession.h"
 
 #include "app/AssetWatcher.h"
+#if BRAWL_TUNING_OVERLAY
+#include "app/tuning/TuningOverlay.h"
+#endif
 #include "app/ScreenOpener.h"
 #include "app/SessionReport.h"
 #include "engine/app/Application.h"
@@ -118,7 +121,17 @@ void PlaySession::Build() {
     m_LastFrame = m_Options.Seconds > 0.0f ? FrameAt(m_Options.Seconds) : -1;
     m_ScreenshotFrame = m_Options.ScreenshotFile.empty() ? -1 : std::max(1, FrameAt(m_Options.ScreenshotAfter));
     m_Runner->SetFrameCheck([this](int frames) { return m_LastFrame < 0 || frames < m_LastFrame; });
+#if BRAWL_TUNING_OVERLAY
+    m_Tuning = TuningOverlay::Open(m_Window->Handle(), m_Options.Tune, m_Options.TuningFile);
+    if (m_Tuning) m_Runner->SetEventFilter([this](const SDL_Event& i_Event) { return m_Tuning->HandleEvent(i_Event); });
+#else
+    if (m_Options.Tune) m_Err << "brawl play: this build has no tuning overlay (it needs Dear ImGui)\n";
+#endif
     m_Runner->SetAfterDraw([this](int frames, int width, int height) {
+#if BRAWL_TUNING_OVERLAY
+        // Over the frame, so a screenshot shows the panel too.
+        if (m_Tuning) m_Tuning->Draw();
+#endif
         if (m_ScreenshotFrame < 0 || m_ShotTaken || frames < m_ScreenshotFrame) return;
         m_ShotTaken = true;
         m_ShotFailed = !engine::WritePng(m_Options.ScreenshotFile, width, height,

@@ -17,6 +17,8 @@ class WindowRunner;
 
 namespace brawl {
 
+class TuningOverlay;
+
 // Everything `brawl play` keeps alive while the window runs: the window, the renderer, the
 // recording, the sound and the runner with the game built in it. It lives on the heap, not on a
 // loop's stack, so a host that calls Tick from its own frame callback (a browser) can run it too.
@@ -49,6 +51,9 @@ private:
     engine::InputRecorder m_Recorder;
     WindowSound m_Sound;
     std::unique_ptr<engine::WindowRunner> m_Runner;
+#if BRAWL_TUNING_OVERLAY
+    std::unique_ptr<TuningOverlay> m_Tuning;  // goes before the window and its context
+#endif
     int m_LastFrame = -1;
     int m_ScreenshotFrame = -1;
     bool m_ShotTaken = false;

@@ -56,6 +56,7 @@ void WindowRunner::UpdateSizes() {
 bool WindowRunner::HandleEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
+        if (event.type != SDL_QUIT && m_EventFilter && m_EventFilter(event)) continue;
         switch (event.type) {
             case SDL_QUIT: return false;
             case SDL_WINDOWEVENT:

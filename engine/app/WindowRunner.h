@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <functional>
 
+union SDL_Event;
+
 namespace engine {
 
 class Renderer;
@@ -41,6 +43,9 @@ public:
 
     // Fills the UI draw list once per displayed frame (none: no UI is drawn).
     void SetUIBuilder(std::function<void(Scene&, UIDrawList&)> builder) { m_UIBuilder = std::move(builder); }
+    // Sees every event first; returning true keeps it from the game and the window's own keys (a
+    // panel drawn over the game that the pointer is on).
+    void SetEventFilter(std::function<bool(const SDL_Event&)> filter) { m_EventFilter = std::move(filter); }
     // Called after each simulated frame; returning false ends the run before the next one.
     void SetFrameCheck(std::function<bool(int frames)> check) { m_FrameCheck = std::move(check); }
     // Called after each displayed frame is drawn, before it is shown: screenshots read it here.
@@ -77,6 +82,7 @@ private:
     RunCore m_Core;
     SdlInputSource* m_Devices = nullptr;
     std::function<void(Scene&, UIDrawList&)> m_UIBuilder;
+    std::function<bool(const SDL_Event&)> m_EventFilter;
     std::function<bool(int)> m_FrameCheck;
     std::function<void(int, int, int)> m_AfterDraw;
     std::function<void()> m_OnFinish;
