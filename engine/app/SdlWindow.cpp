@@ -33,6 +33,13 @@ bool StartVideo(std::string& error) {
         error = "no display";
         return false;
     }
+    // Loaded once and kept: were it unloaded with the last window, the GL driver would leave
+    // behind thread-local storage of a library no longer there (the leak checker trips on it).
+    static const bool glLoaded = SDL_GL_LoadLibrary(nullptr) == 0;
+    if (!glLoaded) {
+        error = std::string("SDL could not load OpenGL: ") + SDL_GetError();
+        return false;
+    }
     return true;
 }
 
