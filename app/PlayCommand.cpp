@@ -1,10 +1,13 @@
 #include "app/PlayCommand.h"
 
 #include "app/NumberArgument.h"
+#include "app/OutputFile.h"
 #include "app/PlaySession.h"
 #include "app/WebHost.h"
 #include "app/ScreenOpener.h"
 #include "engine/app/WindowRunner.h"
+
+#include <fmt/format.h>
 
 #include <charconv>
 #include <cmath>
@@ -85,6 +88,13 @@ std::string ParsePlayOptions(const std::vector<std::string>& args, PlayOptions& 
         }
     }
     if (afterGiven && out.ScreenshotFile.empty()) return "--after goes with --screenshot FILE";
+    if (!out.ScreenshotFile.empty() && out.Seconds > 0.0f && out.Seconds < out.ScreenshotAfter) {
+        return fmt::format("--seconds {} ends the run before the screenshot --after {}", out.Seconds, out.ScreenshotAfter);
+    }
+    for (const std::string& file : {out.RecordFile, out.ScreenshotFile}) {
+        if (file.empty()) continue;
+        if (std::string problem = OutputFileProblem(file); !problem.empty()) return problem;
+    }
     return {};
 }
 
