@@ -12,6 +12,7 @@
 #include "platform/DataFolder.h"
 #include "platform/DataFolderLock.h"
 
+#include <csignal>
 #include <iostream>
 #include <memory>
 
@@ -60,6 +61,11 @@ int RunBalanceCommand(const CommandLine& commandLine) {
 }  // namespace
 
 int RunBrawlCommand(int argc, char** argv) {
+#ifdef SIGXFSZ
+    // Past a file-size limit a write fails with EFBIG, as on a full disk, instead of killing the
+    // game with nothing saved and nothing said.
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
     const std::vector<std::string> args(argv + 1, argv + argc);
     CommandLine commandLine;
     if (auto problem = ParseCommandLine(args, commandLine)) return UsageError(*problem);

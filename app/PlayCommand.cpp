@@ -1,9 +1,13 @@
 #include "app/PlayCommand.h"
 
 #include "app/NumberArgument.h"
+#include "app/OutputFile.h"
 #include "app/PlaySession.h"
+#include "app/WebHost.h"
 #include "app/ScreenOpener.h"
 #include "engine/app/WindowRunner.h"
+
+#include <fmt/format.h>
 
 #include <charconv>
 #include <cmath>
@@ -84,6 +88,13 @@ std::string ParsePlayOptions(const std::vector<std::string>& args, PlayOptions& 
         }
     }
     if (afterGiven && out.ScreenshotFile.empty()) return "--after goes with --screenshot FILE";
+    if (!out.ScreenshotFile.empty() && out.Seconds > 0.0f && out.Seconds < out.ScreenshotAfter) {
+        return fmt::format("--seconds {} ends the run before the screenshot --after {}", out.Seconds, out.ScreenshotAfter);
+    }
+    for (const std::string& file : {out.RecordFile, out.ScreenshotFile}) {
+        if (file.empty()) continue;
+        if (std::string problem = OutputFileProblem(file); !problem.empty()) return problem;
+    }
     return {};
 }
 
@@ -92,8 +103,14 @@ int RunPlay(const PlayOptions& options, const std::vector<std::string>& settings
     int status = 0;
     std::unique_ptr<PlaySession> session = PlaySession::Open(options, settings, out, err, status);
     if (!session) return status;
+#ifdef __EMSCRIPTEN__
+    // A page's frame callback runs the session; this returns at once and the game goes on.
+    WebHost::Run(std::move(session));
+    return 0;
+#else
     session->Runner().Run();
     return session->ExitStatus();
+#endif
 }
 
 }  // namespace brawl

@@ -145,10 +145,17 @@ void PlaySession::Finish() {
     m_Finished = true;
     int width = 0, height = 0;
     m_Window->DrawableSize(width, height);
-    m_Recorder.Close(m_Runner->Frames());
+    const bool recorded = m_Recorder.Close(m_Runner->Frames());
     if (m_Options.Stats) PrintStats(m_Runner->Timings(), width, height, m_Out);
+    if (!recorded) {
+        m_Err << "brawl play: the recording " << m_Options.RecordFile << " could not be written (see the log); removed it\n";
+        m_Status = 1;
+    }
     if (m_ShotFailed) {
-        m_Err << "brawl play: the screenshot " << m_Options.ScreenshotFile << " could not be written\n";
+        m_Err << "brawl play: the screenshot " << m_Options.ScreenshotFile << " could not be written (see the log)\n";
+        m_Status = 1;
+    } else if (m_ScreenshotFrame >= 0 && !m_ShotTaken) {
+        m_Err << "brawl play: the window closed before the screenshot " << m_Options.ScreenshotFile << " was taken\n";
         m_Status = 1;
     }
 }

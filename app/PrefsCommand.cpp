@@ -1,5 +1,6 @@
 #include "app/PrefsCommand.h"
 
+#include "framework/shop/ShopItemData.h"
 #include "framework/storage/KnownPreferences.h"
 
 #include <fmt/format.h>
@@ -32,6 +33,13 @@ bool ParseWhole(std::string_view text, T& value) {
 bool LooksWhole(std::string_view text) {
     if (!text.empty() && (text[0] == '+' || text[0] == '-')) text.remove_prefix(1);
     return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The game reads these keys as whole numbers only: anything else would read as their default.
+bool HoldsWholeNumbers(std::string_view key) {
+    using CopperleafSDK::Shop::ShopItemData;
+    return CopperleafSDK::KnownPreferences::Find(key) || key.starts_with(ShopItemData::k_OwnedKeyPrefix) ||
+           key.starts_with(ShopItemData::k_WatchedAdsKeyPrefix);
 }
 
 engine::PreferenceValue ParseValue(const std::string& text) {
@@ -126,6 +134,9 @@ int RunPrefsCommand(const std::vector<std::string>& args, engine::PreferenceStor
             return WrongUse(err, fmt::format("VALUE {} is a whole number outside the 32-bit range ({} to {})", args[2],
                                              std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
         }
+    }
+    if (verb == "set" && !LooksWhole(args[2]) && HoldsWholeNumbers(args[1])) {
+        return WrongUse(err, fmt::format("\"{}\" holds a whole number; VALUE {} is not one", args[1], args[2]));
     }
     if (verb == "list") return List(store, out);
     if (verb == "reset") return Reset(store, err);

@@ -19,7 +19,8 @@ DataFolderLock::~DataFolderLock() { Release(); }
 
 DataFolderLock::Outcome DataFolderLock::Acquire(const std::filesystem::path&, std::string&) { return Outcome::Held; }
 
-void DataFolderLock::Release() {}
+// Nothing is ever held (the field is there for the other builds).
+void DataFolderLock::Release() { m_Descriptor = -1; }
 
 #else
 

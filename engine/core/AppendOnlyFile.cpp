@@ -1,7 +1,6 @@
 #include "engine/core/AppendOnlyFile.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -9,7 +8,10 @@
 
 namespace engine {
 
-AppendOnlyFile::~AppendOnlyFile() { Close(); }
+AppendOnlyFile::~AppendOnlyFile() {
+    Close();
+    CloseFolder();
+}
 
 std::filesystem::path AppendOnlyFile::OldFile(const std::filesystem::path& path, int generation) {
     std::filesystem::path old = path;
@@ -19,15 +21,31 @@ std::filesystem::path AppendOnlyFile::OldFile(const std::filesystem::path& path,
 
 bool AppendOnlyFile::Open(const std::filesystem::path& path, Rotation rotation, std::string& reason) {
     Close();
+    CloseFolder();
     m_Path = path;
     m_Rotation = rotation;
+    // The folder is held open, found without following a link in its place (a "logs" folder
+    // that is a link would be written through), and the file and its rotations are reached
+    // from it, so a folder swapped for a link later is not followed either.
+    const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+    m_Folder = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (m_Folder < 0) {
+        reason = errno == ELOOP || errno == ENOTDIR ? "its folder " + folder.string() + " is a link, which is not followed"
+                                                    : folder.string() + ": " + std::strerror(errno);
+        return false;
+    }
     return OpenDescriptor(reason);
+}
+
+void AppendOnlyFile::CloseFolder() {
+    if (m_Folder >= 0) ::close(m_Folder);
+    m_Folder = -1;
 }
 
 bool AppendOnlyFile::OpenDescriptor(std::string& reason) {
     // Non-blocking only for the open itself: a pipe with no reader would otherwise wait forever.
-    const int descriptor =
-        ::open(m_Path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+    const int descriptor = ::openat(m_Folder, m_Path.filename().c_str(),
+                                    O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
     if (descriptor < 0) {
         // ENXIO: a pipe without a reader.
         reason = errno == ELOOP ? "it is a link, which is not followed"
@@ -56,13 +74,14 @@ void AppendOnlyFile::Close() {
 bool AppendOnlyFile::Rotate(std::string& reason) {
     Close();
     // The oldest is replaced by the rename onto it; a missing generation is simply skipped.
+    const std::filesystem::path name = m_Path.filename();
     for (int generation = m_Rotation.Keep - 1; generation >= 1; --generation) {
-        std::rename(OldFile(m_Path, generation).c_str(), OldFile(m_Path, generation + 1).c_str());
+        ::renameat(m_Folder, OldFile(name, generation).c_str(), m_Folder, OldFile(name, generation + 1).c_str());
     }
     if (m_Rotation.Keep > 0) {
-        std::rename(m_Path.c_str(), OldFile(m_Path, 1).c_str());
+        ::renameat(m_Folder, name.c_str(), m_Folder, OldFile(name, 1).c_str());
     } else {
-        ::unlink(m_Path.c_str());
+        ::unlinkat(m_Folder, name.c_str(), 0);
     }
     return OpenDescriptor(reason);
 }

@@ -8,8 +8,8 @@
 namespace engine {
 
 // A file that a run appends lines to: the log, an analytics file. It is opened without following
-// a link planted in its place and only when it is a regular file (not a pipe or a device), so
-// nothing is ever appended to whatever such a thing points at. Past a size limit it rotates:
+// a link planted in its place (or in place of its folder) and only when it is a regular file (not
+// a pipe or a device), so nothing is ever appended to whatever such a thing points at. Past a size limit it rotates:
 // "name" becomes "name.1", "name.1" becomes "name.2"..., the oldest beyond the kept ones goes.
 class AppendOnlyFile {
 public:
@@ -39,10 +39,12 @@ public:
 
 private:
     bool OpenDescriptor(std::string& reason);
+    void CloseFolder();
     bool Rotate(std::string& reason);
 
     std::filesystem::path m_Path;
     Rotation m_Rotation;
+    int m_Folder = -1;
     int m_Descriptor = -1;
     std::uint64_t m_Size = 0;
 };

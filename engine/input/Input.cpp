@@ -71,6 +71,10 @@ void Input::ButtonState::Release() {
 }
 
 void Input::Apply(const Report& report) {
+    const bool pointerReport = report.Kind == ReportKind::PointerPress || report.Kind == ReportKind::PointerMove ||
+                               report.Kind == ReportKind::PointerRelease;
+    // Beyond the ids a screen can have; the list of pointers stays a handful long.
+    if (pointerReport && (report.Id < 0 || report.Id > Pointer::kMaxId)) return;
     switch (report.Kind) {
         case ReportKind::PointerPress: {
             if (report.Id == kPrimaryPointer) {

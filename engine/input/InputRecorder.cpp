@@ -6,11 +6,21 @@
 
 #include <fmt/format.h>
 
+#include <system_error>
+
 namespace engine {
 
 namespace {
 
 std::string Number(float value) { return fmt::format("{}", value); }
+
+// Only a file of our own making: never a device or a pipe the path named.
+void RemovePartial(const std::filesystem::path& path) {
+    std::error_code error;
+    if (std::filesystem::symlink_status(path, error).type() == std::filesystem::file_type::regular) {
+        std::filesystem::remove(path, error);
+    }
+}
 }  // namespace
 
 bool InputRecorder::Open(const std::filesystem::path& path, unsigned long long seed,
@@ -26,6 +36,12 @@ bool InputRecorder::Open(const std::filesystem::path& path, unsigned long long s
     for (const std::string& setting : settings) m_File << "set " << setting << "\n";
     if (autopilot) m_File << "autopilot\n";
     m_File.flush();
+    if (!m_File) {
+        Log::Error("Cannot write the recording {}", path.string());
+        m_File.close();
+        RemovePartial(path);
+        return false;
+    }
     return true;
 }
 
@@ -68,16 +84,25 @@ std::string InputRecorder::Describe(const InputScriptCommand& command) {
 }
 
 void InputRecorder::Record(int frame, const DeviceEvent& event) {
-    if (!m_File.is_open()) return;
+    if (!m_File.is_open() || m_Failed) return;
     m_File << FrameTime(frame) << ' ' << Describe(event) << '\n';
     m_File.flush();
+    if (!m_File) {
+        m_Failed = true;
+        Log::Error("The recording {} could not be written; it stops here", m_Path.string());
+    }
 }
 
-void InputRecorder::Close(int frames) {
-    if (!m_File.is_open()) return;
-    m_File << FrameTime(frames) << " end\n";
+bool InputRecorder::Close(int frames) {
+    if (!m_File.is_open()) return !m_Failed;
+    if (!m_Failed) m_File << FrameTime(frames) << " end\n";
     m_File.close();
-    if (!m_File) Log::Error("The recording {} could not be finished", m_Path.string());
+    if (!m_File && !m_Failed) {
+        m_Failed = true;
+        Log::Error("The recording {} could not be finished", m_Path.string());
+    }
+    if (m_Failed) RemovePartial(m_Path);
+    return !m_Failed;
 }
 
 }  // namespace engine

@@ -12,7 +12,7 @@ namespace engine {
 // Writes a session's input as an input script (see InputScript) that `brawl sim --input` replays:
 // the setup lines first, then each command at the start time of the frame it arrived in, then
 // `end` where the session stopped. Every line is flushed as it is written, so a session that is
-// cut short still leaves whole lines.
+// cut short by a kill still leaves whole lines.
 class InputRecorder {
 public:
     // False, with an error naming the file, when it cannot be written.
@@ -21,8 +21,10 @@ public:
     bool IsOpen() const { return m_File.is_open(); }
     // A device event that takes effect in frame `frame` (0 is the first).
     void Record(int frame, const DeviceEvent& event);
-    // The session ended before frame `frames`.
-    void Close(int frames);
+    // The session ended before frame `frames`. False when any line or the close failed (a full
+    // disk, a file-size limit, a device that takes nothing); the partial file is removed then.
+    bool Close(int frames);
+    bool Failed() const { return m_Failed; }
 
     // The script text of one device event or command, without its time.
     static std::string Describe(const DeviceEvent& event);
@@ -33,6 +35,7 @@ public:
 private:
     std::ofstream m_File;
     std::filesystem::path m_Path;
+    bool m_Failed = false;
 };
 
 }  // namespace engine

@@ -137,7 +137,9 @@ private:
     bool PointerId(std::size_t index) {
         int& id = m_Command.Device.PointerId;
         if (!Whole(index, "the pointer ID", id)) return false;
-        if (id < 0) return Fail(fmt::format("the pointer ID must not be negative, found {}", id));
+        if (id < 0 || id > InputScript::kMaxPointerId) {
+            return Fail(fmt::format("the pointer ID must be 0 to {}, found {}", InputScript::kMaxPointerId, id));
+        }
         return true;
     }
 
@@ -260,8 +262,8 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
             fail(fmt::format("a line starts with its time in seconds, found '{}'", words[0]));
             continue;
         }
-        if (*time < 0.0f) {
-            fail(fmt::format("the time must not be negative, found {}", words[0]));
+        if (*time < 0.0f || *time > kMaxSeconds) {
+            fail(fmt::format("the time must be 0 to {} seconds, found {}", kMaxSeconds, words[0]));
             continue;
         }
         if (*time < previousTime) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/input/InputScriptCommand.h"
+#include "engine/input/Pointer.h"
 
 #include <filesystem>
 #include <optional>
@@ -57,8 +58,12 @@ public:
     // Where an `end` line stops the replay, in seconds.
     std::optional<float> End;
 
-    // A script longer than this is refused unread: hours of input fit in a fraction of it.
-    static constexpr std::size_t kMaxBytes = 4u << 20;
+    // A script longer than this is refused unread. A recording of steady steering takes about
+    // 1 KB a second: three hours are some 11 MB, well inside it.
+    static constexpr std::size_t kMaxBytes = 32u << 20;
+    // Times are bounded as `--seconds` is (a day), so frame counts never wrap; fingers are few.
+    static constexpr float kMaxSeconds = 86400.0f;
+    static constexpr int kMaxPointerId = Pointer::kMaxId;
     // Broken lines shown one by one before the rest are only counted.
     static constexpr int kMaxErrorsShown = 20;
 

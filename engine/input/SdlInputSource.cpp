@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/input/Pointer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -109,6 +110,7 @@ void SdlInputSource::HandleFinger(const SDL_Event& event) {
     if (event.type == SDL_FINGERDOWN) {
         pointer.What = Kind::PointerDown;
         pointer.PointerId = FreeFingerId();
+        if (pointer.PointerId > Pointer::kMaxId) return;  // more fingers than a screen takes
         m_Fingers[event.tfinger.fingerId] = pointer.PointerId;
         Add(pointer);
         return;

@@ -173,6 +173,12 @@ bool PreferenceDatabase::Configure(OpenResult& result) {
     // and money lands coin by coin. A rollback journal needs FULL to stay whole.
     const char* sync = mode == "wal" ? "PRAGMA synchronous=NORMAL" : "PRAGMA synchronous=FULL";
     code = sqlite3_exec(m_Database, sync, nullptr, nullptr, nullptr);
+    // Checkpoints every 32 pages (about 128 KB) instead of 1000, and the log is cut back after
+    // each, so a nearly full disk is not asked for megabytes of journal.
+    if (code == SQLITE_OK) {
+        code = sqlite3_exec(m_Database, "PRAGMA wal_autocheckpoint=32; PRAGMA journal_size_limit=131072", nullptr,
+                            nullptr, nullptr);
+    }
     if (code == SQLITE_OK) code = sqlite3_exec(m_Database, k_CreateTable.data(), nullptr, nullptr, nullptr);
     if (code != SQLITE_OK) {
         // A "prefs" object of another shape makes the table statement fail with a plain error.
@@ -256,6 +262,10 @@ bool PreferenceDatabase::Begin() {
 
 bool PreferenceDatabase::Commit() {
     return Succeeded(sqlite3_exec(m_Database, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK);
+}
+
+void PreferenceDatabase::Rollback() {
+    if (sqlite3_get_autocommit(m_Database) == 0) sqlite3_exec(m_Database, "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
 bool PreferenceDatabase::CopyInto(PreferenceStore& store) {

@@ -47,6 +47,8 @@ public:
     // A transaction around the writes that follow, committed by Commit.
     bool Begin();
     bool Commit();
+    // Ends an open transaction without its writes (after one of them failed); harmless without one.
+    void Rollback();
     // Copies every readable row into store; stops at the first failure.
     bool CopyInto(PreferenceStore& store);
 

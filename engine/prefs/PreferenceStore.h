@@ -41,6 +41,10 @@ public:
     virtual void BeginGroup() {}
     virtual bool EndGroup() { return true; }
 
+    // False while some values live only in this run's memory (a full disk, a file that cannot be
+    // written): the player is told that progress is not being saved.
+    virtual bool SavesEverything() const { return true; }
+
 protected:
     virtual bool Write(std::string_view key, const PreferenceValue& value) = 0;
 };

@@ -17,6 +17,7 @@
 #include "framework/ui/CoinHolder.h"
 #include "framework/ui/ExtendedButton.h"
 #include "framework/ui/MoneyUpdater.h"
+#include "framework/ui/SaveWarning.h"
 #include "framework/ui/UIScaler.h"
 #include "game/input/Joystick_Highlights.h"
 #include "game/scene/InGameGuides.h"
@@ -450,6 +451,12 @@ GameUI GameUI::Build(engine::Scene& i_Scene) {
     topBar->m_Amount = amountText;
     topBar->TitleFontSize = ui.LevelText->FontSize;
     topBar->AmountFontSize = amountText->FontSize;
+    RectTransform* unsaved = UIKit::Rect(hud->gameObject(), "SaveWarning", kTop, Vector2(0.0f, -400.0f), Vector2(1000.0f, 80.0f));
+    RectTransform* notice = UIKit::Stretch(unsaved->gameObject(), "Notice");
+    UIKit::Panel(*notice, engine::Color(0.75f, 0.1f, 0.1f, 0.85f), 30.0f)->SetRaycastTarget(false);
+    UIKit::Label(*UIKit::Stretch(notice->gameObject(), "Text"), CopperleafSDK::SaveWarning::k_Text, 48.0f);
+    notice->gameObject().SetActive(false);
+    unsaved->gameObject().AddComponent<CopperleafSDK::SaveWarning>()->m_Notice = &notice->gameObject();
     ui.m_Roots[1] = &hud->gameObject();
 
     engine::Canvas* rate = UIKit::MakeCanvas(i_Scene, "RatePrompt", k_RatePromptOrder);

@@ -4,6 +4,7 @@
 #include "engine/assets/JsonWriter.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/prefs/DamagedFile.h"
 #include "platform/DataFolder.h"
 
 #include <algorithm>
@@ -33,6 +34,8 @@ void ReportUnwritable(const std::filesystem::path& file, const std::string& reas
 }  // namespace
 
 long long JsonLinesFile::SeqOf(std::string_view line) {
+    // Blank and foreign lines by the million are passed over without parsing each.
+    if (line.find("\"seq\"") == std::string_view::npos) return 0;
     // A damaged line (too deep, too long, cut short) is skipped rather than trusted or fatal.
     engine::JsonLimits::Failure failure;
     const std::optional<engine::Json> parsed = engine::JsonLimits::Parse(line, kMaxLineBytes, failure);
@@ -90,8 +93,22 @@ bool JsonLinesFile::OpenFor(const std::filesystem::path& path) {
     bool endsWithNewline = true;
     // After a rotation the current file may hold nothing yet: the last number is in the one before.
     bool ignored = true;
-    const long long lastSeq =
-        std::max(LastSeqIn(path, endsWithNewline), LastSeqIn(engine::AppendOnlyFile::OldFile(path, 1), ignored));
+    long long current = LastSeqIn(path, endsWithNewline);
+    if (current < 0) {
+        // Nothing numbered near its end: a new file, the old one kept aside for whoever wants it.
+        std::string moveError;
+        if (const auto aside = engine::DamagedFile::MoveAside(path, moveError)) {
+            engine::Log::Warning("[Analytics] {} has no sequence number in its last {} bytes; moved it to {} and "
+                                 "started a new file",
+                                 path.string(), kMaxTailBytes, aside->string());
+        } else {
+            ReportUnwritable(path, "it has no sequence number near its end and cannot be moved aside: " + moveError);
+            return false;
+        }
+        current = 0;
+        endsWithNewline = true;
+    }
+    const long long lastSeq = std::max(current, std::max(LastSeqIn(engine::AppendOnlyFile::OldFile(path, 1), ignored), 0LL));
     std::string reason;
     if (!m_File.Open(path, Rotation(), reason)) {
         ReportUnwritable(path, reason);
@@ -147,7 +164,8 @@ long long JsonLinesFile::LastSeqIn(const std::filesystem::path& path, bool& ends
             lines.remove_prefix(newline == std::string_view::npos ? lines.size() : newline + 1);
         }
         if (last > 0 || start == 0) return last;
-        window *= 2;
+        if (static_cast<std::size_t>(window) >= kMaxTailBytes) return -1;
+        window = std::min<std::streamoff>(window * 2, static_cast<std::streamoff>(kMaxTailBytes));
     }
 }
 

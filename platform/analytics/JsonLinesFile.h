@@ -33,6 +33,8 @@ public:
     static constexpr std::size_t kMaxLineBytes = 64u << 10;
     // Numbering stops growing here rather than wrapping.
     static constexpr long long kMaxSeq = 1LL << 53;
+    // How far back from a file's end start-up looks for its last number.
+    static constexpr std::size_t kMaxTailBytes = 1u << 20;
     // A line's "seq", or 0 when it has none.
     static long long SeqOf(std::string_view line);
 
@@ -44,6 +46,7 @@ private:
     bool OpenFor(const std::filesystem::path& path);
     // The largest "seq" among the file's last lines (0 for none), read from its end, and whether
     // its last line is complete.
+    // -1 when the file is longer than kMaxTailBytes and none of its last lines is numbered.
     static long long LastSeqIn(const std::filesystem::path& path, bool& endsWithNewline);
     static engine::AppendOnlyFile::Rotation& Rotation();
 

@@ -38,10 +38,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadInputCase{"Device", [](const fs::path&) { return fs::path("/dev/zero"); }, "it is not a regular file"},
         BadInputCase{"TooLarge",
                      [](const fs::path& d) {
-                         std::ofstream(d / "big.txt") << std::string(5u << 20, '#');
+                         std::ofstream(d / "big.txt") << std::string(33u << 20, '#');
                          return d / "big.txt";
                      },
-                     "it is 5242880 bytes, more than the limit of 4194304"}),
+                     "it is 34603008 bytes, more than the limit of 33554432"}),
     [](const testing::TestParamInfo<BadInputCase>& info) { return info.param.Name; });
 
 TEST_F(BrawlCommandTest, AScriptOfManyBrokenLinesShowsAScreenfulAndCountsTheRest) {

@@ -174,6 +174,13 @@ INSTANTIATE_TEST_SUITE_P(
                       WrongUseCase{{"get", ""}, "KEY must not be empty"},
                       WrongUseCase{{"set", "PlayerMoney", "2147483648"},
                                    "VALUE 2147483648 is a whole number outside the 32-bit range (-2147483648 to 2147483647)"},
+                      // keys the game reads as whole numbers only
+                      WrongUseCase{{"set", "PlayerMoney", "1e3"}, "\"PlayerMoney\" holds a whole number; VALUE 1e3 is not one"},
+                      WrongUseCase{{"set", "CurrentLevel", "nan"}, "\"CurrentLevel\" holds a whole number; VALUE nan is not one"},
+                      WrongUseCase{{"set", "IsOwned2_Knight_Outfit", "1.0"},
+                                   "\"IsOwned2_Knight_Outfit\" holds a whole number; VALUE 1.0 is not one"},
+                      WrongUseCase{{"set", "WatchedAds3_Ninja_Outfit", "two"},
+                                   "\"WatchedAds3_Ninja_Outfit\" holds a whole number; VALUE two is not one"},
                       WrongUseCase{{"set", "PlayerMoney", "-99999999999999999999"},
                                    "VALUE -99999999999999999999 is a whole number outside the 32-bit range "
                                    "(-2147483648 to 2147483647)"}));

@@ -5,6 +5,8 @@
 
 #include "engine/app/SdlWindow.h"
 
+#include <sys/stat.h>
+
 #if defined(__GNUC__)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
@@ -139,6 +141,35 @@ TEST_F(BrawlCommandTest, WrongPlayOptionsAreNamed) {
         EXPECT_EQ(run.Status, 2) << args[1];
         EXPECT_EQ(Lines(run.Err), 1) << run.Err;
     }
+}
+
+// An output that would block for good (a pipe), swallow the file (a device), or cannot be made
+// is a wrong use, told in one line before any window opens; so is a screenshot after the end.
+TEST_F(BrawlCommandTest, OutputsThatCannotBeWrittenAreRefusedBeforeTheRun) {
+    const fs::path fifo = m_Dir / "fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    struct Case {
+        std::vector<std::string> Args;
+        const char* Says;
+    };
+    const std::vector<Case> cases = {
+        {{"play", "--record", fifo.string()}, "is not a regular file"},
+        {{"play", "--screenshot", fifo.string()}, "is not a regular file"},
+        {{"play", "--record", "/dev/full"}, "is not a regular file"},
+        {{"play", "--screenshot", "/dev/full"}, "is not a regular file"},
+        {{"play", "--screenshot", m_Dir.string()}, "is not a regular file"},
+        {{"play", "--record", (m_Dir / "missing" / "session.txt").string()}, "there is no folder"},
+        {{"play", "--seconds", "1", "--screenshot", (m_Dir / "shot.png").string(), "--after", "3"},
+         "ends the run before the screenshot"},
+    };
+    for (const Case& c : cases) {
+        const Result run = Run(WithData(c.Args));
+        EXPECT_EQ(run.Status, 2) << c.Args[1] << " " << c.Args[2];
+        EXPECT_EQ(Lines(run.Err), 1) << run.Err;
+        EXPECT_NE(run.Err.find(c.Says), std::string::npos) << run.Err;
+    }
+    EXPECT_FALSE(fs::exists(m_Dir / "shot.png"));
+    EXPECT_TRUE(fs::exists("/dev/full")) << "a refused device is left alone";
 }
 
 }  // namespace

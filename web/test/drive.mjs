@@ -154,6 +154,15 @@ async function main() {
     const started = await waitFor(page, 'window.brawlPage.state().levelStarted', 10000, 'the level to start');
     check('a tap starts the level', started && !before.levelStarted);
 
+    if (screenshotFile) {
+      // The README's picture: the level just started, a finger on the joystick.
+      await touch(cdp, 'touchStart', [[WIDTH / 2, HEIGHT * 0.75]]);
+      await touch(cdp, 'touchMove', [[WIDTH / 2, HEIGHT * 0.75 - 50]]);
+      await sleep(300);
+      writeFileSync(screenshotFile, await page.screenshot({ type: 'png' }));
+      await touch(cdp, 'touchEnd', []);
+    }
+
     // 3. A finger dragged on the lower screen steers the player with the joystick.
     const p0 = (await game(page)).player;
     await drag(cdp, [WIDTH / 2, HEIGHT * 0.75], [WIDTH / 2 + 120, HEIGHT * 0.75 - 40], 8, 900);
@@ -161,15 +170,6 @@ async function main() {
     const p1 = (await game(page)).player;
     const moved = p0 && p1 ? Math.hypot(p1[0] - p0[0], p1[2] - p0[2]) : 0;
     check('a touch drag moves the player', moved > 0.5, `${moved.toFixed(2)} m`);
-
-    if (screenshotFile) {
-      // The README's picture: the level in play, the player pushed by a finger.
-      await touch(cdp, 'touchStart', [[WIDTH / 2, HEIGHT * 0.75]]);
-      await touch(cdp, 'touchMove', [[WIDTH / 2 - 60, HEIGHT * 0.75 - 60]]);
-      await sleep(600);
-      writeFileSync(screenshotFile, await page.screenshot({ type: 'png' }));
-      await touch(cdp, 'touchEnd', []);
-    }
 
     // A hidden tab stops the game's frames; shown again, it goes on.
     const hide = (hidden) => page.evaluate((value) => {

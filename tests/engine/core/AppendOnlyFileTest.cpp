@@ -81,6 +81,24 @@ INSTANTIATE_TEST_SUITE_P(
         PlantedCase{"Folder", [](const fs::path& f, const fs::path&) { fs::create_directories(f); }, "Is a directory"}),
     [](const testing::TestParamInfo<PlantedCase>& info) { return info.param.Name; });
 
+// A "logs" or "analytics" folder that is a link is not written through either, and nothing is
+// made in what it points at.
+TEST_F(AppendOnlyFileTest, AFolderThatIsALinkIsNotWrittenThrough) {
+    const fs::path elsewhere = m_Dir / "elsewhere";
+    fs::create_directories(elsewhere);
+    fs::create_symlink(elsewhere, m_Dir / "logs");
+
+    AppendOnlyFile file;
+    std::string reason;
+    EXPECT_FALSE(file.Open(m_Dir / "logs" / "brawl.log", {}, reason));
+    EXPECT_EQ(reason, "its folder " + (m_Dir / "logs").string() + " is a link, which is not followed");
+    EXPECT_TRUE(fs::is_empty(elsewhere));
+    EXPECT_FALSE(engine::Log::OpenFile(m_Dir / "logs" / "brawl.log"));
+    engine::Log::Error("this line must not reach the linked folder");
+    engine::Log::CloseFile();
+    EXPECT_TRUE(fs::is_empty(elsewhere));
+}
+
 TEST_F(AppendOnlyFileTest, TheLogRefusesALinkPlantedInItsPlace) {
     { std::ofstream(Victim()) << "precious\n"; }
     fs::create_symlink(Victim(), File());

@@ -147,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
                            std::ofstream(f / "big.txt") << std::string(InputScript::kMaxBytes + 1, '#');
                            return f / "big.txt";
                        },
-                       "it is 4194305 bytes, more than the limit of 4194304"}),
+                       "it is 33554433 bytes, more than the limit of 33554432"}),
     [](const testing::TestParamInfo<UnreadableCase>& info) { return info.param.Name; });
 
 TEST(InputScript, AfterAScreenfulOfBrokenLinesTheRestAreCounted) {
@@ -180,7 +180,8 @@ INSTANTIATE_TEST_SUITE_P(
     Errors, BrokenScriptLine,
     testing::Values(
         BrokenLine{"soon key down W", "a line starts with its time in seconds, found 'soon'"},
-        BrokenLine{"-1 key down W", "the time must not be negative, found -1"},
+        BrokenLine{"-1 key down W", "the time must be 0 to 86400 seconds, found -1"},
+        BrokenLine{"3.6e7 end", "the time must be 0 to 86400 seconds, found 3.6e7"},
         BrokenLine{"1.5", "a command must follow the time 1.5"},
         BrokenLine{"1 jump", "unknown command 'jump': the commands are pointer, key, pad, screen, joystick and action"},
         BrokenLine{"1 key down Jump", "unknown key 'Jump'"},
@@ -189,7 +190,8 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenLine{"1 pointer down 10", "'pointer down' takes X Y and an optional pointer ID"},
         BrokenLine{"1 pointer move ten 20", "X must be a number, found 'ten'"},
         BrokenLine{"1 pointer up 1.5", "the pointer ID must be a whole number, found '1.5'"},
-        BrokenLine{"1 pointer up -2", "the pointer ID must not be negative, found -2"},
+        BrokenLine{"1 pointer up -2", "the pointer ID must be 0 to 10, found -2"},
+        BrokenLine{"1 pointer down 5 5 11", "the pointer ID must be 0 to 10, found 11"},
         BrokenLine{"1 pointer tap", "pointer needs down, move or up, found 'tap'"},
         BrokenLine{"1 pad 3 down 0", "the pad number must be 1 or 2, found 3"},
         BrokenLine{"1 pad 1 down 20", "the button must be 0 to 19, found 20"},

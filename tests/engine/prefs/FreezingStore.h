@@ -43,6 +43,8 @@ public:
         Commit([](MemoryPreferenceStore& i_Store) { i_Store.DeleteAll(); });
         return true;
     }
+    // A frozen store saves nothing more, as a full disk would.
+    bool SavesEverything() const override { return !m_Frozen; }
     void BeginGroup() override { ++m_Depth; }
     bool EndGroup() override {
         if (m_Depth == 0 || --m_Depth > 0) return true;

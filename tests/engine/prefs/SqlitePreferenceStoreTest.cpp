@@ -1,9 +1,11 @@
 #include "engine/core/Log.h"
+#include "engine/prefs/PreferenceWriteGroup.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
 #include "tests/engine/prefs/TempFolder.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -207,23 +209,77 @@ TEST_F(SqlitePreferenceStoreTest, AnUnusableFolderKeepsTheValuesInMemoryForTheRu
     EXPECT_EQ(store.Keys(), std::vector<std::string>{"CurrentLevel"});
 }
 
-TEST_F(SqlitePreferenceStoreTest, AFailedWriteKeepsTheRunGoingInMemoryAndLeavesTheFileAlone) {
+// A write that fails (here: another connection holds the file) keeps its value for the run and
+// leaves the file as it was; once the file can be written again the next write saves it too,
+// the waiting values and the group's in one transaction.
+TEST_F(SqlitePreferenceStoreTest, AFailedWriteWaitsInMemoryAndIsSavedWithTheNextOne) {
     SqlitePreferenceStore store(m_Folder.Path());
     store.SetInt("PlayerMoney", 100);
     store.SetInt("CurrentLevel", 7);
-    RawDatabase locker(File());
-    ASSERT_EQ(locker.Exec("BEGIN EXCLUSIVE"), SQLITE_OK);
+    {
+        RawDatabase locker(File());
+        ASSERT_EQ(locker.Exec("BEGIN EXCLUSIVE"), SQLITE_OK);
 
-    EXPECT_FALSE(store.SetInt("PlayerMoney", 150));
+        EXPECT_FALSE(store.SetInt("PlayerMoney", 150));
+        {
+            PreferenceWriteGroup win(store);
+            store.SetInt("CurrentLevel", 8);
+            store.SetInt("HighScoreLevel", 8);
+        }
+        EXPECT_TRUE(store.IsOnDisk());
+        EXPECT_FALSE(store.SavesEverything());
+        EXPECT_EQ(store.GetInt("PlayerMoney"), 150);
+        EXPECT_EQ(store.GetInt("CurrentLevel"), 8);
+        EXPECT_EQ(store.Keys(), (std::vector<std::string>{"CurrentLevel", "HighScoreLevel", "PlayerMoney"}));
+        EXPECT_EQ(m_Log.Texts(LogLevel::Error),
+                  std::vector<std::string>{"[Prefs] Could not write to " + File().string() +
+                                           " (database is locked); progress is kept in memory and saved as soon as "
+                                           "a write succeeds"})
+            << "said once";
+        locker.Exec("ROLLBACK");
+        EXPECT_EQ(locker.Text("SELECT value FROM prefs WHERE key = 'PlayerMoney'"), "100");
+    }
 
-    EXPECT_FALSE(store.IsOnDisk());
-    EXPECT_EQ(store.GetInt("PlayerMoney"), 150);
-    EXPECT_EQ(store.GetInt("CurrentLevel"), 7);
-    EXPECT_EQ(m_Log.Texts(LogLevel::Error),
-              std::vector<std::string>{"[Prefs] Could not write to " + File().string() +
-                                       " (database is locked); keeping preferences in memory for this run"});
-    locker.Exec("ROLLBACK");
-    EXPECT_EQ(locker.Text("SELECT value FROM prefs WHERE key = 'PlayerMoney'"), "100");
+    EXPECT_TRUE(store.SetInt("IsVibrationOn", 0));
+    EXPECT_TRUE(store.SavesEverything());
+    SqlitePreferenceStore next(m_Folder.Path());
+    EXPECT_EQ(next.GetInt("PlayerMoney"), 150);
+    EXPECT_EQ(next.GetInt("CurrentLevel"), 8);
+    EXPECT_EQ(next.GetInt("HighScoreLevel"), 8);
+    EXPECT_EQ(next.GetInt("IsVibrationOn", -1), 0);
+}
+
+// A file-size limit (or a full disk) stops the writes part way through a run; once room is
+// back, saving goes on and no value of the run is missing. The log is checkpointed small.
+TEST_F(SqlitePreferenceStoreTest, AFullDiskStopsSavingOnlyUntilThereIsRoomAgain) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        SqlitePreferenceStore store(m_Folder.Path());
+        const rlimit tight{64 * 1024, RLIM_INFINITY};
+        ::setrlimit(RLIMIT_FSIZE, &tight);
+        int failed = 0;
+        for (int i = 0; i < 400; ++i) {
+            if (!store.SetString("Key" + std::to_string(i), std::string(400, 'v'))) ++failed;
+        }
+        const bool stalled = failed > 0 && !store.SavesEverything();
+        const rlimit room{RLIM_INFINITY, RLIM_INFINITY};
+        ::setrlimit(RLIMIT_FSIZE, &room);
+        const bool resumed = store.SetInt("After", 1) && store.SavesEverything();
+        ::_exit(stalled && resumed ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "a file-size limit must not kill the run";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "saving stalled at the limit and resumed after it";
+
+    SqlitePreferenceStore next(m_Folder.Path());
+    for (int i = 0; i < 400; ++i) EXPECT_TRUE(next.HasKey("Key" + std::to_string(i))) << i;
+    EXPECT_EQ(next.GetInt("After"), 1);
+    std::error_code missing;
+    const std::uintmax_t wal = fs::file_size(m_Folder.Path() / "prefs.sqlite-wal", missing);
+    EXPECT_LT(missing ? 0 : wal, 1024u * 1024u) << "the log is checkpointed and cut back";
 }
 
 TEST_F(SqlitePreferenceStoreTest, ValuesOfNoKindOfOursReadAsTheDefaultButStillExist) {

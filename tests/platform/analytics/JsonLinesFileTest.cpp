@@ -76,6 +76,35 @@ protected:
     engine::LogCapture m_Log;
 };
 
+// Start-up reads a bounded tail: a file whose last megabyte holds no number (8 MiB of empty
+// lines once took a minute to start) is moved aside, a new one started, and that is said once.
+TEST_F(JsonLinesFileTest, AFileWithoutANumberNearItsEndIsKeptAsideAndANewOneStarted) {
+    const fs::path path = m_Folder.AnalyticsFile(k_Name);
+    fs::create_directories(path.parent_path());
+    const std::string old = Numbered(1, 3) + std::string(JsonLinesFile::kMaxTailBytes + 10, '\n');
+    { std::ofstream(path, std::ios::binary) << old; }
+
+    JsonLinesFile file(k_Name);
+    file.Append(engine::Json::object({{"name", "next"}}));
+
+    const auto lines = m_Folder.Lines(k_Name);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].value("seq", -1LL), 1);
+    const auto warnings = m_Log.Texts(engine::LogLevel::Warning);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("has no sequence number in its last 1048576 bytes; moved it to"), std::string::npos)
+        << warnings[0];
+    int aside = 0;
+    for (const auto& entry : fs::directory_iterator(path.parent_path())) {
+        if (entry.path().filename().string().rfind(std::string(k_Name) + ".corrupt-", 0) == 0) {
+            ++aside;
+            std::ifstream in(entry.path(), std::ios::binary);
+            EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), old) << "kept as it was";
+        }
+    }
+    EXPECT_EQ(aside, 1);
+}
+
 TEST_F(JsonLinesFileTest, ALinkPlantedInItsPlaceIsNotWrittenThrough) {
     const fs::path victim = m_Folder.Path() / "victim";
     { std::ofstream(victim) << "precious\n"; }
