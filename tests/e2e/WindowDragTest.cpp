@@ -3,6 +3,7 @@
 #include "app/CommandLine.h"
 #include "app/Configuration.h"
 #include "engine/app/SdlWindow.h"
+#include "tests/engine/app/HiddenWindow.h"
 #include "engine/app/WindowRunner.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -46,12 +47,8 @@ SDL_Event MouseEvent(Uint32 type, Uint32 window, int x, int y) {
 class WindowDragTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::WindowOptions options;
-        options.Width = 270;
-        options.Height = 480;
-        options.Hidden = true;
         std::string problem;
-        window = engine::SdlWindow::Open(options, problem);
+        window = testing_window::OpenHidden(270, 480, problem);
         if (!window) GTEST_SKIP() << "no window can be opened here: " << problem;
         folder = std::filesystem::temp_directory_path() /
                  ("brawl-drag-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));

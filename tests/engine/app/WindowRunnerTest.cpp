@@ -4,6 +4,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/app/SdlWindow.h"
+#include "tests/engine/app/HiddenWindow.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/GlRenderer.h"
@@ -25,12 +26,8 @@ private:
 };
 
 TEST(WindowRunnerTest, TicksFromOutsideRunTheSameFramesAndEndInTheFinishCallbackOnce) {
-    engine::WindowOptions options;
-    options.Width = 96;
-    options.Height = 96;
-    options.Hidden = true;
     std::string problem;
-    std::unique_ptr<engine::SdlWindow> window = engine::SdlWindow::Open(options, problem);
+    std::unique_ptr<engine::SdlWindow> window = testing_window::OpenHidden(96, 96, problem);
     if (!window) GTEST_SKIP() << "no window can be opened here: " << problem;
     engine::GlRenderer renderer;
     ASSERT_TRUE(renderer.Ready());

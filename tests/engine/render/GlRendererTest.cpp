@@ -4,6 +4,7 @@
 
 #include "engine/app/HeadlessRunner.h"
 #include "engine/app/SdlWindow.h"
+#include "tests/engine/app/HiddenWindow.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Screen.h"
@@ -40,12 +41,8 @@ struct Rgb {
 class GlRendererTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::WindowOptions options;
-        options.Width = kSize;
-        options.Height = kSize;
-        options.Hidden = true;
         std::string problem;
-        window = engine::SdlWindow::Open(options, problem);
+        window = testing_window::OpenHidden(kSize, kSize, problem);
         if (!window) GTEST_SKIP() << "no window can be opened here: " << problem;
         renderer = std::make_unique<engine::GlRenderer>();
         ASSERT_TRUE(renderer->Ready());

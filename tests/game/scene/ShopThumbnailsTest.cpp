@@ -2,6 +2,7 @@
 
 #include "engine/app/HeadlessRunner.h"
 #include "engine/app/SdlWindow.h"
+#include "tests/engine/app/HiddenWindow.h"
 #include "engine/render/GlRenderer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -109,12 +110,8 @@ TEST_F(ShopThumbnailsTest, EachItemIsDrawnFromItsOwnLookIntoTheAtlas) {
 // Under a display: the real pictures show something in the middle, on a clear background, and
 // no two outfits look alike.
 TEST_F(ShopThumbnailsTest, ThePicturesShowTheModelOnAClearBackground) {
-    engine::WindowOptions options;
-    options.Width = 64;
-    options.Height = 64;
-    options.Hidden = true;
     std::string problem;
-    std::unique_ptr<engine::SdlWindow> window = engine::SdlWindow::Open(options, problem);
+    std::unique_ptr<engine::SdlWindow> window = testing_window::OpenHidden(64, 64, problem);
     if (!window) GTEST_SKIP() << "no window can be opened here: " << problem;
     engine::GlRenderer renderer;
     ASSERT_TRUE(renderer.Ready());
