@@ -1,5 +1,6 @@
 #include "game/ui/OffScreenArrows.h"
 
+#include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
@@ -36,6 +37,8 @@ const engine::Image* OffScreenArrows::FillFor(const CharacterBase& i_Fighter) co
 }
 
 void OffScreenArrows::LateUpdate() {
+    // Only a window shows where the bots off screen are; headless the arrows stay hidden.
+    if (engine::Application::IsHeadless()) return;
     // Never creates the flow manager: a screen in a world without one has nobody to point at.
     const GameManager* flow = GameManager::s_Instance.Get();
     const Level* level = flow ? flow->CurrentLevel.Get() : nullptr;
