@@ -89,7 +89,7 @@ engine::Button* ScreenAutopilot::Choose() {
     }
     if (auto* shop = screens.Shop.Get(); showing(shop)) return m_Shopper.Choose(*shop);
     if (auto* won = screens.Won.Get(); showing(won)) {
-        if (!won->m_CanClickButtons) return nullptr;
+        if (!won->CanClickButtons()) return nullptr;
         if (m_Settings->TakeDoubleReward && !m_TriedVideo && CanPress(won->m_DoubleRvButton.Get())) {
             m_TriedVideo = true;
             return won->m_DoubleRvButton.Get();
