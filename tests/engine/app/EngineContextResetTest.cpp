@@ -150,6 +150,8 @@ TEST(EngineContextResetTest, AReloadOfAssetsDropsWhatCameFromDiskAndKeepsWhatWas
     engine::MaterialLibrary::Get("Loaded");
     engine::AudioClipLibrary::Register(engine::AudioClip("registered", {0.5f}));
     engine::AssetDatabase::SetRoot("chosen");
+    engine::TextureLibrary::Register({"registered", 1, 1, {1, 2, 3, 4}});
+    engine::PlayerPrefs::SetInt("CurrentLevel", 3);
     engine::Time::BeginFrame(0.5f);
 
     EngineContext::ReloadAssets();
@@ -160,6 +162,8 @@ TEST(EngineContextResetTest, AReloadOfAssetsDropsWhatCameFromDiskAndKeepsWhatWas
     EXPECT_FALSE(engine::MaterialLibrary::Contains("Loaded"));
     EXPECT_TRUE(engine::AudioClipLibrary::Find("registered"));
     EXPECT_EQ(engine::AssetDatabase::Root(), "chosen");
+    EXPECT_TRUE(engine::TextureLibrary::Find("registered"));
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("CurrentLevel"), 3) << "saved data outlives a reload";
     EXPECT_GT(engine::Time::UnscaledTime(), 0.0f) << "the clock runs on";
 }
 

@@ -36,8 +36,6 @@ private:
 
 class ScriptedInputSourceTest : public testing::Test {
 protected:
-    ~ScriptedInputSourceTest() override { engine::Screen::Reset(); }
-
     engine::ScriptedInputSource& Play(const std::string& text, engine::ScreenControls* controls) {
         std::optional<engine::InputScript> script = engine::InputScript::Parse(text, "test.txt");
         EXPECT_TRUE(script.has_value());
