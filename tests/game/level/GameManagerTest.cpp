@@ -77,7 +77,7 @@ TEST_F(GameFlowTest, StartUpResetsThenLoadsOnceWithoutAStateEvent) {
     EXPECT_EQ(m_Events.Heard, (Heard{"OnLevelReset", "OnLevelLoaded"}));
     EXPECT_EQ(flow->GameState(), eGameState::Idle);
     EXPECT_FALSE(flow->CurrentLevel) << "no templates: nothing is built";
-    EXPECT_FALSE(flow->m_CurrentLevelInstance);
+    EXPECT_FALSE(flow->CurrentLevelInstance());
 }
 
 struct FlowCase {
@@ -156,6 +156,7 @@ TEST_F(GameFlowTest, SettingTheStateToItsCurrentValueRaisesNothing) {
 
 TEST_F(GameFlowTest, LevelInstanciatedSetsTheLevelAndReportsTheLoadComplete) {
     GameManager& flow = Started();
+    EXPECT_EQ(Level::Current(), nullptr);  // no templates, so nothing was built
     engine::GameObject* arena = m_Runner.scene().CreateGameObject("Arena");
     arena->SetActive(false);  // an inactive level places nobody
     auto* level = arena->AddComponent<Level>();
@@ -163,6 +164,20 @@ TEST_F(GameFlowTest, LevelInstanciatedSetsTheLevelAndReportsTheLoadComplete) {
     flow.LevelInstanciated(level);
     EXPECT_EQ(m_Events.Heard, (Heard{"OnLevelLoadComplete"}));
     EXPECT_EQ(flow.CurrentLevel.Get(), level);
+    EXPECT_EQ(Level::Current(), level);
+
+    m_Runner.scene().Destroy(arena);
+    m_Runner.Step(1);
+    EXPECT_EQ(Level::Current(), nullptr);
+}
+
+TEST_F(GameFlowTest, WithoutAFlowManagerThereIsNoCurrentLevelAndNoneIsMade) {
+    engine::GameObject* arena = m_Runner.scene().CreateGameObject("Arena");
+    arena->SetActive(false);
+    arena->AddComponent<Level>();  // a level nobody built is not the current one
+    EXPECT_EQ(Level::Current(), nullptr);
+    EXPECT_TRUE(GameManager::IsInstanceNull());
+    EXPECT_EQ(m_Runner.scene().ObjectCount(), 1);
 }
 
 struct DebugCase {
