@@ -66,7 +66,6 @@ TEST(AudioClipLibrary, AClipNamedInAnAssetTakesTheRegisteredSoundOfThatName) {
     EXPECT_GT(read.SampleCount(), 0);
     ASSERT_TRUE(engine::JsonBinding<engine::AudioClip>::Read(engine::Json("Unknown"), read));
     EXPECT_EQ(read.SampleCount(), 0);
-    engine::AudioClipLibrary::Clear();
 }
 
 }  // namespace

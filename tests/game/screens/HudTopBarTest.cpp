@@ -1,6 +1,7 @@
 #include "tests/game/screens/ScreensWorld.h"
 
 #include "engine/app/Application.h"
+#include "engine/core/Screen.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/HUDManager.h"
 #include "framework/ui/MoneyUpdater.h"
