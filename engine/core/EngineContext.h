@@ -80,8 +80,9 @@ public:
     // `RunCore` resets only the clock, the random state and the application: the game
     // registers its templates, layers and assets first.)
     static void Reset();
-    // Drops every asset loaded from disk (each part's DropAssets), so the next use loads it again;
-    // registrations, the clock and the scenes stay. Objects already holding an asset keep theirs.
+    // Drops every asset loaded from disk (each part's DropAssets), so the next use loads it again
+    // (the font is read again and the UI atlas built again round it); registrations, the clock and
+    // the scenes stay. Objects already holding an asset keep theirs.
     static void ReloadAssets();
 
     ClockState Clock;
