@@ -52,7 +52,7 @@ bool CheckLevels(const CopperleafSDK::GameConfig& i_Config) { return ContentChec
 // Restarts the level in play when it is built from this template; a level that is over goes on
 // to its screens, and the next one built uses the new template.
 void RestartIfPlayed(const std::string& i_Template) {
-    GameManager* flow = GameManager::IsInstanceNull() ? nullptr : GameManager::Instance();
+    GameManager* flow = GameManager::Existing();
     const CopperleafSDK::GameConfig* config = CopperleafSDK::GameConfig::Instance();
     if (!flow || !config || config->Levels.CurrentLevel().value_or("") != i_Template) return;
     const eGameState state = flow->GameState();

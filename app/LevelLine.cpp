@@ -49,9 +49,8 @@ LevelLine LevelLine::Begin() {
     using CopperleafSDK::GameConfig;
     using CopperleafSDK::StorageManager;
     LevelLine line;
-    const GameManager* flow = GameManager::Instance();
     const GameConfig* config = GameConfig::Instance();
-    const Level* level = flow ? flow->CurrentLevel.Get() : nullptr;
+    const Level* level = Level::Current();
     line.m_Fields = {
         {"level", StorageManager::CurrentLevel()},
         {"template", config ? config->Levels.CurrentLevel().value_or("") : ""},
@@ -67,7 +66,7 @@ LevelLine LevelLine::Begin() {
 
 void LevelLine::Finish(LevelResult i_Result) {
     const GameManager* flow = GameManager::Instance();
-    const Level* level = flow ? flow->CurrentLevel.Get() : nullptr;
+    const Level* level = Level::Current();
     const Player* player = level ? level->Player.Get() : nullptr;
     m_Fields["result"] = ToString(i_Result);
     m_Fields["seconds"] = Rounded(engine::Time::GameTime() - m_StartedAt, 1000.0);
@@ -79,8 +78,8 @@ void LevelLine::Finish(LevelResult i_Result) {
 void LevelLine::SetReward(int i_Reward) { m_Fields["reward"] = i_Reward; }
 
 int LevelLine::PaidReward() {
-    if (MenuManager::IsInstanceNull()) return 0;
-    const Screen_LevelCompleted* screen = MenuManager::Instance()->GetMenuScreen<Screen_LevelCompleted>();
+    const MenuManager* menus = MenuManager::Existing();
+    const Screen_LevelCompleted* screen = menus ? menus->GetMenuScreen<Screen_LevelCompleted>() : nullptr;
     return screen && screen->IsRewardPaid() ? screen->m_MoneyToReceive : 0;
 }
 

@@ -13,8 +13,8 @@ bool ScreenOpener::IsScreen(const std::string& i_Name) {
 }
 
 void ScreenOpener::Update() {
-    if (m_Done || MenuManager::IsInstanceNull()) return;
-    MenuManager* menus = MenuManager::Instance();
+    MenuManager* menus = MenuManager::Existing();
+    if (m_Done || !menus) return;
     if (!menus->IsScreenOpened(CopperleafSDK::ToString(CopperleafSDK::eMenuScreens::Screen_Welcome))) return;
     m_Done = true;
     menus->CloseAll();

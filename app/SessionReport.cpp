@@ -17,7 +17,7 @@ void SessionReport::OnDisable() {
 }
 
 void SessionReport::Update() {
-    const GameManager* flow = GameManager::IsInstanceNull() ? nullptr : GameManager::Instance();
+    const GameManager* flow = GameManager::Existing();
     if (!flow) return;
     const eGameState state = flow->GameState();
     if (state == eGameState::Playing && !m_Line) m_Line = LevelLine::Begin();

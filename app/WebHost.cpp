@@ -45,7 +45,7 @@ void WebHost::TellExited(int status) {
 extern "C" {
 
 EMSCRIPTEN_KEEPALIVE int brawl_game_state() {
-    const GameManager* manager = GameManager::s_Instance.Get();
+    const GameManager* manager = GameManager::Existing();
     return manager ? static_cast<int>(manager->GameState()) : -1;
 }
 
@@ -55,8 +55,7 @@ EMSCRIPTEN_KEEPALIVE int brawl_player_money() { return CopperleafSDK::StorageMan
 
 // The player's position into out[0..2]; false without a level.
 EMSCRIPTEN_KEEPALIVE int brawl_player_position(float* out) {
-    const GameManager* manager = GameManager::s_Instance.Get();
-    const Level* level = manager ? manager->CurrentLevel.Get() : nullptr;
+    const Level* level = Level::Current();
     const Player* player = level ? level->Player.Get() : nullptr;
     if (!player) return 0;
     const engine::Vector3 position = player->transform().Position();

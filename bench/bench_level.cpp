@@ -164,7 +164,7 @@ public:
 
     // The bots' cores in flight or sliding now.
     static int Awake() {
-        const Level* level = GameManager::Instance()->CurrentLevel.Get();
+        const Level* level = Level::Current();
         int awake = 0;
         for (std::size_t i = 1; level && i < level->Characters.size(); ++i) {
             const CharacterBase* bot = level->Characters[i].Get();
@@ -175,7 +175,7 @@ public:
     }
 
     void Keep() {
-        const Level* level = GameManager::Instance()->CurrentLevel.Get();
+        const Level* level = Level::Current();
         Player* player = level ? level->Player.Get() : nullptr;
         if (!player || player->IsDead) return;
         int kept = 0;

@@ -47,6 +47,10 @@ public:
         return s_Instance.Get();
     }
 
+    // The registered instance, or null; never searches or creates. For code that has nothing to
+    // do without the manager (a test world, teardown) and must not make one.
+    static T* Existing() { return s_Instance.Get(); }
+
     // True when nothing is registered; never searches or creates.
     static bool IsInstanceNull() { return !s_Instance; }
 

@@ -28,7 +28,8 @@ void InputManager::OnDisable() {
 }
 
 platform::Joystick* InputManager::Joystick() const {
-    return HUDManager::IsInstanceNull() ? nullptr : HUDManager::Instance()->Joystick.Get();
+    const HUDManager* hud = HUDManager::Existing();
+    return hud ? hud->Joystick.Get() : nullptr;
 }
 
 bool InputManager::IsInputDown() const {

@@ -22,8 +22,9 @@ platform::Joystick* ScriptedScreenControls::Joystick() {
 }
 
 void ScriptedScreenControls::Follow() {
-    if (m_Hold == Hold::None || HUDManager::IsInstanceNull()) return;
-    platform::Joystick* shown = HUDManager::Instance()->Joystick.Get();
+    const HUDManager* hud = HUDManager::Existing();
+    if (m_Hold == Hold::None || !hud) return;
+    platform::Joystick* shown = hud->Joystick.Get();
     // A joystick that was hidden dropped the finger; shown again, it gets it back.
     if (!shown || !shown->IsActiveAndEnabled() || (shown == m_Driven.Get() && shown->IsPointerDown())) return;
     m_Driven = shown;

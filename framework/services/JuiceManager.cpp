@@ -16,7 +16,9 @@ void JuiceManager::JuiceIt(eJuice i_JuiceEvent) {
     if (m_DummyJuice.DoHaptics) {
         if (HapticManager* haptics = HapticManager::Instance()) haptics->Haptic(m_DummyJuice.HapticType, false, true);
     }
-    if (m_DummyJuice.DoSound && !SoundManager::IsInstanceNull()) SoundManager::Instance()->PlaySoundFX(m_DummyJuice.Sound);
+    if (m_DummyJuice.DoSound) {
+        if (SoundManager* sound = SoundManager::Existing()) sound->PlaySoundFX(m_DummyJuice.Sound);
+    }
     if (m_DummyJuice.DoShake) {
         if (CameraBehaviour* camera = CameraBehaviour::Instance()) camera->DoShakeRoutine(m_DummyJuice.ShakeData);
     }

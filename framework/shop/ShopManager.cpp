@@ -24,9 +24,6 @@ namespace {
 
 const ShopVariablesEditor& Catalogue() { return GameConfig::OrDefaults().Shop; }
 
-// The managers below are found, never made: a shop alone in a test world has none.
-AdsManager* Ads() { return AdsManager::IsInstanceNull() ? nullptr : AdsManager::Instance(); }
-
 }  // namespace
 
 const std::vector<ShopItemData>& ShopManager::m_TabItems() const { return Catalogue().GetItemList(SelectedTab); }
@@ -90,7 +87,8 @@ void ShopManager::UpdateButtons() {
     buttons.RequiredCoinText = std::to_string(item.RequiredMoney);
     buttons.RequiredRVText = std::to_string(item.WatchedAds()) + "/" + std::to_string(item.RequiredAds);
     buttons.CoinBuyInteractable = StorageManager::PlayerMoney() >= item.RequiredMoney;
-    const AdsManager* ads = Ads();
+    // Found, never made: a shop alone in a test world has no ads.
+    const AdsManager* ads = AdsManager::Existing();
     buttons.RVBuyInteractable = ads && ads->IsRewardVideoLoaded();
     m_Buttons = buttons;
     ShowButtons();
@@ -156,9 +154,8 @@ void ShopManager::CoinBuyItem() {
         item.SelectItem();
         StorageManager::AddPlayerMoney(-static_cast<long long>(item.RequiredMoney));
     }
-    if (!AnalyticsManager::IsInstanceNull()) {
-        AnalyticsManager::Instance()->LogAnalyticsEvent(eAnalyticsEvents::Item_Purchased,
-                                                        static_cast<float>(item.RequiredMoney));
+    if (AnalyticsManager* analytics = AnalyticsManager::Existing()) {
+        analytics->LogAnalyticsEvent(eAnalyticsEvents::Item_Purchased, static_cast<float>(item.RequiredMoney));
     }
     UpdateItemList();
     UpdateButtons();
@@ -166,7 +163,7 @@ void ShopManager::CoinBuyItem() {
 }
 
 void ShopManager::RVBuyItem() {
-    AdsManager* ads = Ads();
+    AdsManager* ads = AdsManager::Existing();
     if (!ads) return;
     // The cursor may move while the video plays: the reward goes to the item under it then.
     engine::Ref<ShopManager> self(this);
@@ -191,8 +188,8 @@ void ShopManager::EquipItem() {
 
 // The listeners hear of the close once the game runs again and the welcome screen is back.
 void ShopManager::CloseShop() {
-    if (!GameManager::IsInstanceNull()) GameManager::Instance()->UnPauseGame();
-    if (!MenuManager::IsInstanceNull()) MenuManager::Instance()->OpenWelcomeScreen();
+    if (GameManager* flow = GameManager::Existing()) flow->UnPauseGame();
+    if (MenuManager* menus = MenuManager::Existing()) menus->OpenWelcomeScreen();
     OnShopClosed.Raise();
 }
 

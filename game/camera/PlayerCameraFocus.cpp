@@ -2,13 +2,11 @@
 
 #include "engine/core/Transform.h"
 #include "game/fighters/Player.h"
-#include "game/level/GameManager.h"
 #include "game/level/Level.h"
 
 Player* PlayerCameraFocus::CurrentPlayer() {
-    // Never creates the flow manager: a camera in a world without one has no one to follow.
-    const GameManager* manager = GameManager::s_Instance.Get();
-    const Level* level = manager ? manager->CurrentLevel.Get() : nullptr;
+    // A camera in a world without a level has no one to follow.
+    const Level* level = Level::Current();
     return level ? level->Player.Get() : nullptr;
 }
 

@@ -32,8 +32,8 @@ const GameConfig& CharacterBase::Config() { return GameConfig::OrDefaults(); }
 
 CopperleafSDK::eGameState CharacterBase::GameState() {
     // Never creates the manager: a fighter alone in a test world stays out of the game flow.
-    if (GameManager::IsInstanceNull()) return CopperleafSDK::eGameState::Idle;
-    return GameManager::Instance()->GameState();
+    const GameManager* flow = GameManager::Existing();
+    return flow ? flow->GameState() : CopperleafSDK::eGameState::Idle;
 }
 
 const CopperleafSDK::MouvementSettings& CharacterBase::MouvementsSettings() const {

@@ -30,12 +30,6 @@ constexpr float k_WallProbeLength = 1.5f;
 constexpr float k_EdgeProbeAhead = 2.0f;
 constexpr float k_EdgeProbeDepth = 50.0f;
 
-// Never creates the manager: a bot alone in a test world has no level.
-const Level* CurrentLevel() {
-    if (GameManager::IsInstanceNull()) return nullptr;
-    return GameManager::Instance()->CurrentLevel.Get();
-}
-
 }  // namespace
 
 const CopperleafSDK::MouvementSettings& Enemy::MouvementsSettings() const { return Config().GamePlay.EnemyMouvement; }
@@ -45,8 +39,8 @@ const CopperleafSDK::AttackSettings& Enemy::AttackSettings() const { return Conf
 const CopperleafSDK::BotSettings& Enemy::m_BotSettings() const { return Config().GamePlay.BotSettings; }
 
 const std::vector<engine::Ref<CharacterBase>>* Enemy::m_AliveCharacters() const {
-    if (GameManager::IsInstanceNull()) return nullptr;
-    const Level* level = GameManager::Instance()->CurrentLevel.Get();
+    // A bot alone in a test world has no level.
+    const Level* level = Level::Current();
     return level ? &level->AliveCharacters : nullptr;
 }
 
@@ -112,8 +106,7 @@ void Enemy::ResetCharacterAndRequeue() {
 void Enemy::Die() {
     if (IsDead) return;  // the level counts each death once
     CharacterBase::Die();
-    GameManager* manager = GameManager::Instance();
-    Level* level = manager ? manager->CurrentLevel.Get() : nullptr;
+    Level* level = Level::Current();
     if (!level) {
         engine::Log::Error("Enemy: no current level to report the death of '{}' to", gameObject().Name());
         return;
@@ -250,7 +243,7 @@ bool Enemy::TestDirection(const Vector3& i_Direction) {
     if (engine::Physics::Raycast(scene(), origin, i_Direction, k_WallProbeLength, m_GroundLayer, m_Hit)) return false;
     const Vector3 ahead = origin + i_Direction * k_EdgeProbeAhead;
     // In a level, its floor grid says what lies below; an arena has the "Out" zone under every gap.
-    if (const Level* level = CurrentLevel()) return level->FloorGrid().At(ahead) != FloorGrid::eCell::Gap;
+    if (const Level* level = Level::Current()) return level->FloorGrid().At(ahead) != FloorGrid::eCell::Gap;
     // Nothing below counts as clear; only the "Out" zone below blocks.
     if (!engine::Physics::Raycast(scene(), ahead, -engine::kUp, k_EdgeProbeDepth, m_GroundLayer, m_Hit)) return true;
     const engine::Collider* below = m_Hit.collider.Get();

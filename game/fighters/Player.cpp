@@ -44,17 +44,10 @@ void PlayJuice(eJuice i_Juice) {
     if (CopperleafSDK::JuiceManager* juice = CopperleafSDK::JuiceManager::Instance()) juice->JuiceIt(i_Juice);
 }
 
-// Never creates the manager: a player alone in a test world has no game flow.
-GameManager* FlowManager() { return GameManager::IsInstanceNull() ? nullptr : GameManager::Instance(); }
-
-// Never creates the menus: a player alone in a test world has no screens to show things on.
+// A player alone in a test world has no screens to show things on.
 Screen_InGame* InGameScreen() {
-    return MenuManager::IsInstanceNull() ? nullptr : MenuManager::Instance()->GetInGameScreen();
-}
-
-Level* CurrentLevel() {
-    GameManager* manager = FlowManager();
-    return manager ? manager->CurrentLevel.Get() : nullptr;
+    const MenuManager* menus = MenuManager::Existing();
+    return menus ? menus->GetInGameScreen() : nullptr;
 }
 
 // The effect of a landed punch grows with its charge in steps of 1 / i_Levels; a tap below the
@@ -115,7 +108,7 @@ void Player::FixedUpdate() {
 void Player::UpdateFinalDuel() {
     CharacterBase* target = PunchedTarget.Get();
     if (target && (target->IsDead || !target->IsKnockedOut())) FollowTarget = false;
-    const Level* level = CurrentLevel();
+    const Level* level = Level::Current();
     if ((level && level->AliveCharacterCount() > 2) || !PunchedTarget) {
         FollowTarget = false;
         PunchedTarget = nullptr;
@@ -141,7 +134,7 @@ void Player::PunchByInputMode() {
 
 // A light push and a full push move at the same speed: only the direction counts.
 void Player::Steer() {
-    InputManager* input = InputManager::IsInstanceNull() ? nullptr : InputManager::Instance();
+    InputManager* input = InputManager::Existing();
     const engine::Vector3 drag = input && input->IsInputDown() ? input->Drag3D() : engine::Vector3(0.0f);
     if (engine::math::Equal(drag, engine::Vector3(0.0f))) {
         Animate(eAnimator::Run, false);
@@ -187,8 +180,8 @@ void Player::UpdateSelections() {
 // Only its rig turns; the body, and so the game, stays as it was.
 void Player::Update() {
     CharacterBase::Update();
-    if (GameState() != eGameState::Paused || ShopManager::IsInstanceNull()) return;
-    if (!ShopManager::Instance()->gameObject().ActiveInHierarchy()) return;
+    const ShopManager* shop = ShopManager::Existing();
+    if (GameState() != eGameState::Paused || !shop || !shop->gameObject().ActiveInHierarchy()) return;
     ::Character* rig = Character.Get();
     if (!rig) return;
     const float turn = k_ShopTurnSpeed * engine::Time::UnscaledDeltaTime();
@@ -209,7 +202,7 @@ void Player::RecieveDamage(int i_Damage, float i_PunchCharge, CharacterBase* i_S
 void Player::HitSomeone(CharacterBase* i_Target, float i_PunchCharge) {
     if (!i_Target) return;
     CharacterBase::HitSomeone(i_Target, i_PunchCharge);
-    const Level* level = CurrentLevel();
+    const Level* level = Level::Current();
     if (level && level->AliveCharacterCount() == 2) {
         FollowTarget = true;
         PunchedTarget = i_Target;
@@ -230,7 +223,7 @@ void Player::CountKill() {
     // A kill that leaves the player alone has ended the level already.
     PlayJuice(GameState() == eGameState::Playing ? eJuice::Kill : eJuice::Win);
     ++m_KillCount;
-    if (GameManager* manager = FlowManager()) manager->PlayerKillCount = m_KillCount;
+    if (GameManager* flow = GameManager::Existing()) flow->PlayerKillCount = m_KillCount;
 }
 
 void Player::ChargingPunch() {
@@ -254,8 +247,8 @@ void Player::ScaleUp() {
 }
 
 void Player::PickedUp() {
-    if (!CopperleafSDK::SoundManager::IsInstanceNull()) {
-        CopperleafSDK::SoundManager::Instance()->PlaySoundFX(CopperleafSDK::SoundManager::k_PickupSound);
+    if (CopperleafSDK::SoundManager* sound = CopperleafSDK::SoundManager::Existing()) {
+        sound->PlaySoundFX(CopperleafSDK::SoundManager::k_PickupSound);
     }
 }
 
@@ -294,8 +287,7 @@ void Player::RefreshSize() const {
 
 // Never makes a camera: a world without a rig has nobody to zoom.
 void Player::RefreshZoom() const {
-    if (CopperleafSDK::CameraBehaviour::IsInstanceNull()) return;
-    CopperleafSDK::CameraBehaviour::Instance()->HandleZoom(TotalScale());
+    if (CopperleafSDK::CameraBehaviour* camera = CopperleafSDK::CameraBehaviour::Existing()) camera->HandleZoom(TotalScale());
 }
 
 void Player::OnItemPurchased() {
@@ -303,8 +295,8 @@ void Player::OnItemPurchased() {
     if (CopperleafSDK::HapticManager* haptics = CopperleafSDK::HapticManager::Instance()) {
         haptics->Haptic(platform::HapticTypes::Success);
     }
-    if (!CopperleafSDK::SoundManager::IsInstanceNull()) {
-        CopperleafSDK::SoundManager::Instance()->PlaySoundFX(CopperleafSDK::SoundManager::k_CoinSound);
+    if (CopperleafSDK::SoundManager* sound = CopperleafSDK::SoundManager::Existing()) {
+        sound->PlaySoundFX(CopperleafSDK::SoundManager::k_CoinSound);
     }
 }
 
@@ -325,7 +317,7 @@ void Player::UpdateSkinSelection() {
     // While the shop is open (paused) the item under its cursor is shown; without a shop the
     // fighter keeps what it wears.
     if (GameState() == eGameState::Paused) {
-        if (!ShopManager::IsInstanceNull()) ShowShopItem(*rig, ShopManager::Instance()->SelectedItem());
+        if (ShopManager* shop = ShopManager::Existing()) ShowShopItem(*rig, shop->SelectedItem());
     } else {
         rig->SelectBody(WornIndex(eItemType::Outfit, StorageManager::SelectedBody()));
         rig->SelectFist(WornIndex(eItemType::Fist, StorageManager::SelectedFist()));
@@ -375,7 +367,7 @@ void Player::ResetCharacterAndRequeue() {
 void Player::Die() {
     if (IsDead) return;  // the level hears of each death once
     CharacterBase::Die();
-    if (Level* level = CurrentLevel()) {
+    if (Level* level = Level::Current()) {
         level->PlayerDied();
     } else {
         engine::Log::Error("Player: no current level to report the death of '{}' to", gameObject().Name());
@@ -385,7 +377,7 @@ void Player::Die() {
 
 void Player::RevivePlayer() {
     CharacterBase::RevivePlayer();
-    Level* level = CurrentLevel();
+    Level* level = Level::Current();
     if (!level) {
         engine::Log::Error("Player: no current level to revive '{}' in; it stays where it fell", gameObject().Name());
         return;

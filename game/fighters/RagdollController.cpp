@@ -21,9 +21,8 @@ constexpr float k_LostDepth = 30.0f;
 constexpr float k_RestlessTime = 10.0f;  // seconds limp after which the core sleeps wherever it is
 
 engine::Transform* CurrentLevelNode() {
-    // Never creates the manager: a fighter alone in a test world has no level.
-    if (GameManager::IsInstanceNull()) return nullptr;
-    Level* level = GameManager::Instance()->CurrentLevel.Get();
+    // A fighter alone in a test world has no level.
+    Level* level = Level::Current();
     return level ? &level->transform() : nullptr;
 }
 

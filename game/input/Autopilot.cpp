@@ -56,10 +56,8 @@ void Autopilot::Poll(engine::Input&) {
 }
 
 Level* Autopilot::PlayingLevel() const {
-    if (GameManager::IsInstanceNull()) return nullptr;
-    GameManager* flow = GameManager::Instance();
-    if (flow->GameState() != CopperleafSDK::eGameState::Playing) return nullptr;
-    return flow->CurrentLevel.Get();
+    const GameManager* flow = GameManager::Existing();
+    return flow && flow->GameState() == CopperleafSDK::eGameState::Playing ? Level::Current() : nullptr;
 }
 
 void Autopilot::BeginLevel(const Level& i_Level) {
@@ -209,9 +207,9 @@ void Autopilot::Hold(const engine::Vector3& i_Direction) {
 engine::Vector2 Autopilot::ToJoystick(const engine::Vector3& i_Direction) {
     engine::Vector3 local = i_Direction;
     // Steering read in the camera rig's space needs the world direction in that space.
-    if (Config().Camera.CameraMouvements.DoRotateWithTarget && !CopperleafSDK::CameraBehaviour::IsInstanceNull()) {
-        const engine::Vector3 turned =
-            CopperleafSDK::CameraBehaviour::Instance()->transform().InverseTransformDirection(i_Direction);
+    const CopperleafSDK::CameraBehaviour* camera = CopperleafSDK::CameraBehaviour::Existing();
+    if (Config().Camera.CameraMouvements.DoRotateWithTarget && camera) {
+        const engine::Vector3 turned = camera->transform().InverseTransformDirection(i_Direction);
         local = engine::math::Normalized(AutopilotPlane::Flat(turned)) * engine::math::Magnitude(i_Direction);
     }
     return {local.x, local.z};

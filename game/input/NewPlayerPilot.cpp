@@ -18,9 +18,8 @@ NewPlayerPilot::~NewPlayerPilot() = default;
 
 Level* NewPlayerPilot::PlayingLevel() const {
     // Never creates the flow manager: without one nothing is being played.
-    GameManager* flow = GameManager::s_Instance.Get();
-    if (!flow || flow->GameState() != CopperleafSDK::eGameState::Playing) return nullptr;
-    return flow->CurrentLevel.Get();
+    const GameManager* flow = GameManager::Existing();
+    return flow && flow->GameState() == CopperleafSDK::eGameState::Playing ? Level::Current() : nullptr;
 }
 
 void NewPlayerPilot::Poll(engine::Input&) {

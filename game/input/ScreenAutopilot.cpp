@@ -48,13 +48,12 @@ engine::Button* ScreenAutopilot::Choose() {
     if (const platform::SimulatedAdNetwork* ads = platform::SimulatedAdNetwork::Of(*m_Scene); ads && ads->Showing()) {
         return nullptr;
     }
-    if (!FeedbackManager::IsInstanceNull()) {
-        const FeedbackManager* feedback = FeedbackManager::Instance();
+    if (const FeedbackManager* feedback = FeedbackManager::Existing()) {
         const engine::GameObject* prompt = feedback->m_RateUsCanvas.Get();
         if (prompt && prompt->ActiveInHierarchy()) return feedback->m_LaterButton.Get();
     }
-    if (MenuManager::IsInstanceNull()) return nullptr;
-    const MenuManager* menus = MenuManager::Instance();
+    const MenuManager* menus = MenuManager::Existing();
+    if (!menus) return nullptr;
     auto showing = [&](auto* i_Screen) {
         if (!i_Screen || !i_Screen->gameObject().ActiveInHierarchy()) return false;
         if (m_Showing != i_Screen) {

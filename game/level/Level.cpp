@@ -19,6 +19,11 @@ using CopperleafSDK::ePoolType;
 Level::Level() = default;
 Level::~Level() = default;
 
+Level* Level::Current() {
+    const GameManager* flow = GameManager::Existing();
+    return flow ? flow->CurrentLevel.Get() : nullptr;
+}
+
 FloorGrid& Level::FloorGrid() const {
     if (!m_FloorGrid) m_FloorGrid = std::make_unique<::FloorGrid>(scene());
     return *m_FloorGrid;

@@ -31,6 +31,10 @@ public:
     Level();
     ~Level() override;
 
+    // The level the flow manager built and plays now; null without one. Never creates the
+    // manager: a fighter or screen alone in a test world has no level.
+    static Level* Current();
+
     // What lies under this arena, learnt once per spot and kept for the level's life: the
     // autopilot steers by it and the bots test their way ahead on it.
     ::FloorGrid& FloorGrid() const;

@@ -330,8 +330,8 @@ void BuildSettings(GameObject& i_Registry) {
     musicToggle->Read = &StorageManager::IsMusicOn;
     musicToggle->Write = &StorageManager::SetIsMusicOn;
     musicToggle->OnChanged = [](bool i_On) {
-        if (CopperleafSDK::SoundManager::IsInstanceNull()) return;
-        if (engine::AudioSource* source = CopperleafSDK::SoundManager::Instance()->MusicSource.Get()) source->SetMute(!i_On);
+        const CopperleafSDK::SoundManager* sound = CopperleafSDK::SoundManager::Existing();
+        if (engine::AudioSource* source = sound ? sound->MusicSource.Get() : nullptr) source->SetMute(!i_On);
     };
 
     screen->m_CloseButton = UIKit::ChunkyButton(panel->gameObject(), "Close", kBottom, Vector2(0.0f, 130.0f),

@@ -47,8 +47,7 @@ void Screen_InGame::OnDisable() {
         button->onDown.Remove(this, &Screen_InGame::ActionButtonDown);
         button->onUp.Remove(this, &Screen_InGame::ActionButtonUp);
     }
-    if (!InputManager::IsInstanceNull()) {
-        InputManager* input = InputManager::Instance();
+    if (InputManager* input = InputManager::Existing()) {
         input->ActionButtonDownFX = {};
         input->ActionButtonUpFX = {};
     }

@@ -99,7 +99,7 @@ void Screen_LevelCompleted::onDoubleRvSuccess() {
 void Screen_LevelCompleted::onDoubleRvFailed() {
     if (EnableDebug()) engine::Log::Error("onDoubleRvFailed");
     // The reward follows at once: arming now would let a second click in before it.
-    const AdsManager* ads = AdsManager::IsInstanceNull() ? nullptr : AdsManager::Instance();
+    const AdsManager* ads = AdsManager::Existing();
     if (ads && ads->IsRewardFollowing()) return;
     if (!m_RewardPaid) m_CanClickButtons = true;
 }
@@ -128,7 +128,7 @@ void Screen_LevelCompleted::PayReward() {
 
 void Screen_LevelCompleted::OnAnimationFinished() {
     m_CanClickButtons = false;
-    if (!FeedbackManager::IsInstanceNull()) FeedbackManager::Instance()->OnRewardLanded();
+    if (FeedbackManager* feedback = FeedbackManager::Existing()) feedback->OnRewardLanded();
     platform::TweenManager::Of(scene()).DelayedCall(GameConfig::OrDefaults().HUD.HideLevelCompleteDelay, [] {
         if (GameManager* flow = GameManager::Instance()) flow->ResetGame();
     });

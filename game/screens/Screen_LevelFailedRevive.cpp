@@ -9,8 +9,7 @@
 
 void Screen_LevelFailedRevive::OnEnable() {
     if (engine::Text* title = m_Title.Get()) {
-        const GameManager* flow = GameManager::s_Instance.Get();
-        const Level* level = flow ? flow->CurrentLevel.Get() : nullptr;
+        const Level* level = Level::Current();
         const Player* player = level ? level->Player.Get() : nullptr;
         title->SetText(player && player->IsDead && !player->DiedOfABlow() ? k_FellOffTitle : k_KnockedOutTitle);
     }

@@ -8,7 +8,6 @@
 #include "engine/ui/RectTransform.h"
 #include "game/fighters/CharacterBase.h"
 #include "game/fighters/Player.h"
-#include "game/level/GameManager.h"
 #include "game/level/Level.h"
 
 #include <algorithm>
@@ -36,9 +35,8 @@ const engine::Image* OffScreenArrows::FillFor(const CharacterBase& i_Fighter) co
 }
 
 void OffScreenArrows::LateUpdate() {
-    // Never creates the flow manager: a screen in a world without one has nobody to point at.
-    const GameManager* flow = GameManager::s_Instance.Get();
-    const Level* level = flow ? flow->CurrentLevel.Get() : nullptr;
+    // A screen in a world without a level has nobody to point at.
+    const Level* level = Level::Current();
     const engine::Camera* camera = engine::Camera::Main(scene());
     m_Shown.resize(m_Arrows.size());
     std::size_t used = 0;

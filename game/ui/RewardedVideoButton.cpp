@@ -16,8 +16,7 @@ void RewardedVideoButton::OnDisable() {
 }
 
 void RewardedVideoButton::Refresh() {
-    const CopperleafSDK::AdsManager* ads =
-        CopperleafSDK::AdsManager::IsInstanceNull() ? nullptr : CopperleafSDK::AdsManager::Instance();
+    const CopperleafSDK::AdsManager* ads = CopperleafSDK::AdsManager::Existing();
     const bool available = ads && ads->IsRewardVideoLoaded();
     if (CopperleafSDK::ExtendedButton* button = m_Button.Get()) {
         button->PressFeedbackWhenDisabled = false;

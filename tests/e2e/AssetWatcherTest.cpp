@@ -66,7 +66,6 @@ protected:
         text << in.rdbuf();
         return text.str();
     }
-    static const Level* CurrentLevel() { return GameManager::Instance()->CurrentLevel.Get(); }
     static std::vector<std::pair<std::string, engine::PreferenceValue>> Saved() {
         std::vector<std::pair<std::string, engine::PreferenceValue>> saved;
         for (const std::string& key : engine::PlayerPrefs::Store().Keys()) saved.emplace_back(key, *engine::PlayerPrefs::Store().Find(key));
@@ -86,32 +85,32 @@ TEST_F(AssetWatcherTest, AChangedTemplateRestartsItsLevelAndABrokenOneKeepsTheLa
     const std::string original = Read("levels/1_Square.json");
     nlohmann::ordered_json square = nlohmann::ordered_json::parse(original);
     const std::size_t shipped = square["Dumbells"].size();
-    ASSERT_NE(CurrentLevel(), nullptr);
-    ASSERT_EQ(CurrentLevel()->m_Dumbells.size(), shipped);
+    ASSERT_NE(Level::Current(), nullptr);
+    ASSERT_EQ(Level::Current()->m_Dumbells.size(), shipped);
     const auto saved = Saved();
 
     square["Dumbells"].erase(square["Dumbells"].begin(), square["Dumbells"].begin() + 4);
     Write("levels/1_Square.json", square.dump(2));
     m_Watcher->CheckNow();
     m_Runner.Step(2);
-    ASSERT_NE(CurrentLevel(), nullptr);
-    EXPECT_EQ(CurrentLevel()->m_Dumbells.size(), shipped - 4);
+    ASSERT_NE(Level::Current(), nullptr);
+    EXPECT_EQ(Level::Current()->m_Dumbells.size(), shipped - 4);
     EXPECT_EQ(GameManager::Instance()->GameState(), CopperleafSDK::eGameState::Idle);
     EXPECT_EQ(StorageManager::CurrentLevel(), 5);
     EXPECT_EQ(m_Watcher->Shown(), "");
 
-    const Level* restarted = CurrentLevel();
+    const Level* restarted = Level::Current();
     Write("levels/1_Square.json", "{\n  \"Name\": \"Square\",\n  \"Spots\": [[0, 0, 0]]\n}\n");
     m_Watcher->CheckNow();
     m_Runner.Step(2);
-    EXPECT_EQ(CurrentLevel(), restarted);
+    EXPECT_EQ(Level::Current(), restarted);
     const std::string file = engine::AssetDatabase::DisplayPath("levels/1_Square.json");
     EXPECT_NE(m_Watcher->Shown().find(file + ": Spots: 1 spots, a level needs at least 2"), std::string::npos) << m_Watcher->Shown();
     EXPECT_TRUE(m_Log.Contains(engine::LogLevel::Error, "[Watch] levels/1_Square.json is broken; the last good version stays in use"));
     // The last good version is what the level is built from.
     GameManager::Instance()->ResetGame();
     m_Runner.Step(1);
-    EXPECT_EQ(CurrentLevel()->m_Dumbells.size(), shipped - 4);
+    EXPECT_EQ(Level::Current()->m_Dumbells.size(), shipped - 4);
 
     Write("levels/1_Square.json", "{ \"Name\": ");
     m_Watcher->CheckNow();
@@ -120,7 +119,7 @@ TEST_F(AssetWatcherTest, AChangedTemplateRestartsItsLevelAndABrokenOneKeepsTheLa
     Write("levels/1_Square.json", original);
     m_Watcher->CheckNow();
     m_Runner.Step(2);
-    EXPECT_EQ(CurrentLevel()->m_Dumbells.size(), shipped);
+    EXPECT_EQ(Level::Current()->m_Dumbells.size(), shipped);
     EXPECT_EQ(m_Watcher->Shown(), "");
     EXPECT_EQ(Saved(), saved);
 }
@@ -128,7 +127,7 @@ TEST_F(AssetWatcherTest, AChangedTemplateRestartsItsLevelAndABrokenOneKeepsTheLa
 // A changed configuration is in force at the next read; a broken one leaves every value as it was.
 TEST_F(AssetWatcherTest, AChangedConfigurationAppliesAtOnceAndABrokenOneChangesNothing) {
     nlohmann::ordered_json config = nlohmann::ordered_json::parse(Read("config/GameConfig.json"));
-    const Level* level = CurrentLevel();
+    const Level* level = Level::Current();
     config["GamePlay"]["PlayerMouvement"]["MouvementSpeed"] = 9.5;
     Write("config/GameConfig.json", config.dump(2));
     m_Watcher->CheckNow();
@@ -157,7 +156,7 @@ TEST_F(AssetWatcherTest, AChangedConfigurationAppliesAtOnceAndABrokenOneChangesN
     m_Watcher->CheckNow();
     EXPECT_NE(m_Watcher->Shown().find("there is no playable level template \"Nowhere\""), std::string::npos) << m_Watcher->Shown();
     EXPECT_EQ(GameConfig::Instance()->Levels.Levels, config["Levels"]["Levels"].get<std::vector<std::string>>());
-    EXPECT_EQ(CurrentLevel(), level);  // a configuration change does not restart the level
+    EXPECT_EQ(Level::Current(), level);  // a configuration change does not restart the level
 }
 
 }  // namespace

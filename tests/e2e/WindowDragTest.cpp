@@ -80,7 +80,7 @@ TEST_F(WindowDragTest, PressingLowOnTheScreenAndDraggingRightSteersThePlayerRigh
     const Uint32 id = window->Id();
     runner.SetFrameCheck([&](int frames) {
         GameManager* flow = GameManager::Instance();
-        const Level* level = flow ? flow->CurrentLevel.Get() : nullptr;
+        const Level* level = Level::Current();
         const Player* player = level ? level->Player.Get() : nullptr;
         if (frames == 5 && flow) flow->StartGame();
         if (frames == 60 && player) {

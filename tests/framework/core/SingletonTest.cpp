@@ -44,6 +44,27 @@ TEST_F(SingletonTest, IsInstanceNullNeverCreates) {
     EXPECT_EQ(scene.ObjectCount(), 0);
 }
 
+TEST_F(SingletonTest, ExistingGivesOnlyTheRegisteredInstanceAndNeverSearchesOrCreates) {
+    EXPECT_EQ(CountingManager::Existing(), nullptr);
+    EXPECT_EQ(scene.ObjectCount(), 0);
+
+    engine::GameObject* object = scene.CreateGameObject("Counting");
+    auto* manager = object->AddComponent<CountingManager>();
+    EXPECT_EQ(CountingManager::Existing(), manager);
+
+    // In the scene but not registered: only a search would find it.
+    CountingManager::s_Instance.Reset();
+    EXPECT_EQ(CountingManager::Existing(), nullptr);
+    EXPECT_EQ(CountingManager::Instance(), manager);
+    EXPECT_EQ(CountingManager::Existing(), manager);
+
+    scene.Destroy(object);
+    runner.Step(1);
+    EXPECT_EQ(CountingManager::Existing(), nullptr);
+    EXPECT_EQ(scene.ObjectCount(), 0);
+    EXPECT_EQ(CountingManager::CreatedEvents, 1);
+}
+
 TEST_F(SingletonTest, AMissingManagerIsCreatedOnDemandWithItsLogLine) {
     auto* manager = CopperleafSDK::UIManager::Instance();
     ASSERT_NE(manager, nullptr);

@@ -76,7 +76,7 @@ protected:
 
     engine::Scene& scene() { return m_Runner.scene(); }
     static GameManager& flow() { return *GameManager::Instance(); }
-    static Level* level() { return GameManager::Instance()->CurrentLevel.Get(); }
+    static Level* level() { return Level::Current(); }
     static Player& player() { return *level()->Player.Get(); }
 
     std::vector<Enemy*> Bots() const {

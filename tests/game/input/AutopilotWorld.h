@@ -104,7 +104,7 @@ protected:
         config().GamePlay.EnemyAttacks.StartHealth = 100;
     }
 
-    Level* level() { return flow().CurrentLevel.Get(); }
+    Level* level() { return Level::Current(); }
     Player& player() { return *level()->Player.Get(); }
     CharacterBase& bot() { return *level()->Characters[1].Get(); }
 

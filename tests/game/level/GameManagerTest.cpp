@@ -159,6 +159,7 @@ TEST_F(GameFlowTest, SettingTheStateToItsCurrentValueRaisesNothing) {
 
 TEST_F(GameFlowTest, LevelInstanciatedSetsTheLevelAndReportsTheLoadComplete) {
     GameManager& flow = Started();
+    EXPECT_EQ(Level::Current(), nullptr);  // no templates, so nothing was built
     engine::GameObject* arena = m_Runner.scene().CreateGameObject("Arena");
     arena->SetActive(false);  // an inactive level places nobody
     auto* level = arena->AddComponent<Level>();
@@ -166,6 +167,20 @@ TEST_F(GameFlowTest, LevelInstanciatedSetsTheLevelAndReportsTheLoadComplete) {
     flow.LevelInstanciated(level);
     EXPECT_EQ(m_Events.Heard, (Heard{"OnLevelLoadComplete"}));
     EXPECT_EQ(flow.CurrentLevel.Get(), level);
+    EXPECT_EQ(Level::Current(), level);
+
+    m_Runner.scene().Destroy(arena);
+    m_Runner.Step(1);
+    EXPECT_EQ(Level::Current(), nullptr);
+}
+
+TEST_F(GameFlowTest, WithoutAFlowManagerThereIsNoCurrentLevelAndNoneIsMade) {
+    engine::GameObject* arena = m_Runner.scene().CreateGameObject("Arena");
+    arena->SetActive(false);
+    arena->AddComponent<Level>();  // a level nobody built is not the current one
+    EXPECT_EQ(Level::Current(), nullptr);
+    EXPECT_TRUE(GameManager::IsInstanceNull());
+    EXPECT_EQ(m_Runner.scene().ObjectCount(), 1);
 }
 
 struct DebugCase {

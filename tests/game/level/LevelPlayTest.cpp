@@ -139,7 +139,7 @@ protected:
     engine::Scene& scene() { return m_Runner.scene(); }
     static const GameConfig& config() { return *GameConfig::Instance(); }
     static GameManager& flow() { return *GameManager::Instance(); }
-    static Level* level() { return GameManager::Instance()->CurrentLevel.Get(); }
+    static Level* level() { return Level::Current(); }
     static Vector3 Spot(const Level& i_Level, std::size_t i_Index) {
         return i_Level.m_Spots[i_Index]->transform().Position();
     }

@@ -34,7 +34,7 @@ protected:
         ASSERT_EQ(flow().GameState(), eGameState::Playing);
     }
 
-    static Level& level() { return *GameManager::Instance()->CurrentLevel.Get(); }
+    static Level& level() { return *Level::Current(); }
     static Player& player() { return *level().Player.Get(); }
     static Screen_InGame& hud() { return screen<Screen_InGame>(); }
 
