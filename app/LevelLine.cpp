@@ -80,7 +80,7 @@ void LevelLine::SetReward(int i_Reward) { m_Fields["reward"] = i_Reward; }
 int LevelLine::PaidReward() {
     const MenuManager* menus = MenuManager::Existing();
     const Screen_LevelCompleted* screen = menus ? menus->GetMenuScreen<Screen_LevelCompleted>() : nullptr;
-    return screen && screen->IsRewardPaid() ? screen->m_MoneyToReceive : 0;
+    return screen && screen->IsRewardPaid() ? screen->MoneyToReceive() : 0;
 }
 
 void LevelLine::Write(std::ostream& out, bool i_Json) const {

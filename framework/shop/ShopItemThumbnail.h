@@ -20,7 +20,6 @@ class Text;
 class ShopItemThumbnail : public engine::Component {
 public:
     engine::Ref<engine::Button> m_Button;
-    CopperleafSDK::Shop::ShopItemData m_DisplayItem;
     engine::Ref<engine::Image> m_ItemSprite;
     engine::Ref<engine::Image> m_ItemBackground;
     engine::Ref<engine::Text> m_ItemNameText;
@@ -39,6 +38,7 @@ public:
     engine::Ref<engine::Text> m_VideosText;
 
     void SetItem(const CopperleafSDK::Shop::ShopItemData& i_DisplayItem);
+    const CopperleafSDK::Shop::ShopItemData& DisplayItem() const { return m_DisplayItem; }
     void InitializeThumbnail();
     void OnClicked();
 
@@ -55,5 +55,7 @@ protected:
     void OnDisable() override;
 
 private:
+    CopperleafSDK::Shop::ShopItemData m_DisplayItem;
+
     static void PlaceAcross(engine::GameObject* i_Object, float i_X);
 };

@@ -66,8 +66,7 @@ void ShopManager::UpdateItemList() {
         const bool shown = i < items.size();
         cell->gameObject().SetActive(shown);
         if (!shown) continue;
-        cell->m_DisplayItem = items[i];
-        cell->InitializeThumbnail();
+        cell->SetItem(items[i]);
     }
 }
 

@@ -38,12 +38,8 @@ public:
     // The button's own graphic, which the colour transition tints; never dimmed here.
     engine::Ref<engine::Image> m_OriginalImage;
     std::vector<engine::Ref<engine::Image>> m_Images;
-    std::vector<engine::Color> m_ImagesOriginalColors;
     std::vector<engine::Ref<engine::Text>> m_Texts;
-    std::vector<engine::Color> m_TextsOriginalColors;
     std::vector<engine::Ref<engine::Text>> m_TextsTMP;
-    std::vector<engine::Color> m_TextsTMPOriginalColors;
-    std::vector<engine::Color> m_TextsTMPOutlineOriginalColors;
     // Off: a disabled button does not squash either, so that it does not look as if it worked.
     bool PressFeedbackWhenDisabled = true;
 
@@ -68,6 +64,12 @@ protected:
     platform::Sequence m_BackToNormalSequence;
 
 private:
+    // The graphics' normal colours, captured from the editor-set lists above.
+    std::vector<engine::Color> m_ImagesOriginalColors;
+    std::vector<engine::Color> m_TextsOriginalColors;
+    std::vector<engine::Color> m_TextsTMPOriginalColors;
+    std::vector<engine::Color> m_TextsTMPOutlineOriginalColors;
+
     engine::Color Dimmed(const engine::Color& i_Normal, bool i_Interactable) const;
 };
 

@@ -33,12 +33,7 @@ public:
     engine::Ref<ExtendedButton> m_InputButton;
     engine::Ref<engine::Text> m_LevelText;
     engine::Ref<MoneyUpdater> m_CoinUpdater;
-    engine::Ref<CoinLerpAnim> m_DummyCoinLerpAnim;
     engine::Ref<engine::Camera> UICamera;
-    // The latest coin fly's money still to credit, per coin, and callback.
-    int m_FullAmountCoinsToReceive = 0;
-    int m_AmountCoinsReceivedPerAnim = 0;
-    std::function<void()> m_CoinAnimCallback;
 
     static const HUDVariablesEditor& m_HUDVars();
 
@@ -60,12 +55,22 @@ public:
 
     // Coins launched and not landed.
     int CoinsInFlight() const { return static_cast<int>(m_Flights.size()); }
+    // What each coin of the latest coin fly credits.
+    int AmountCoinsReceivedPerAnim() const { return m_AmountCoinsReceivedPerAnim; }
+    // The coin launched last; null once it is gone.
+    CoinLerpAnim* DummyCoinLerpAnim() const { return m_DummyCoinLerpAnim.Get(); }
 
 protected:
     void OnEnable() override;
     void OnDisable() override;
 
 private:
+    engine::Ref<CoinLerpAnim> m_DummyCoinLerpAnim;
+    // The latest coin fly's money still to credit, per coin, and callback.
+    int m_FullAmountCoinsToReceive = 0;
+    int m_AmountCoinsReceivedPerAnim = 0;
+    std::function<void()> m_CoinAnimCallback;
+
     void Fly(const std::shared_ptr<CoinFlight>& i_Flight, engine::RectTransform* i_SpawnRect,
              engine::RectTransform* i_TargetRect, engine::RectTransform* i_Parent);
     static void Credit(CoinFlight& i_Flight);

@@ -18,9 +18,6 @@ class ShopItemData;
 // state the camera reads, and goes back to its pool at a level reset.
 class Player : public CharacterBase {
 public:
-    engine::Ref<CharacterBase> m_Target;  // not used by the player
-    int m_KillCount = 0;
-    bool m_IsActionButtonDown = false;
     // Final duel: the camera watches PunchedTarget instead of the player.
     bool FollowTarget = false;
     engine::Ref<CharacterBase> PunchedTarget;
@@ -70,7 +67,16 @@ public:
     // The same for a loss of size: "-" and the loss in hundredths; empty when it did not shrink.
     static std::string ShrinkText(float i_Before, float i_After);
 
+    // Fighters this player knocked out of the level.
+    int KillCount() const { return m_KillCount; }
+    // The action button is held for a charged punch.
+    bool IsActionButtonDown() const { return m_IsActionButtonDown; }
+
 protected:
+    engine::Ref<CharacterBase> m_Target;  // not used by the player
+    int m_KillCount = 0;
+    bool m_IsActionButtonDown = false;
+
     void OnEnable() override;
     void OnDisable() override;
     void FixedUpdate() override;

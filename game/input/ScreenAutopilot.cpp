@@ -73,7 +73,7 @@ engine::Button* ScreenAutopilot::Choose() {
     }
     if (auto* shop = menus->GetMenuScreen<Screen_Shop>(); showing(shop)) return m_Shopper.Choose(*shop);
     if (auto* won = menus->GetMenuScreen<Screen_LevelCompleted>(); showing(won)) {
-        if (!won->m_CanClickButtons) return nullptr;
+        if (!won->CanClickButtons()) return nullptr;
         if (m_Settings->TakeDoubleReward && !m_TriedVideo && CanPress(won->m_DoubleRvButton.Get())) {
             m_TriedVideo = true;
             return won->m_DoubleRvButton.Get();

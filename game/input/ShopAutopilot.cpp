@@ -65,7 +65,7 @@ engine::Button* ShopAutopilot::Next(Screen_Shop& i_Shop, CopperleafSDK::Shop::Sh
     }
     if (!(shop->SelectedItem() == *wanted)) {
         for (const engine::Ref<ShopItemThumbnail>& cell : shop->m_Thumbnails) {
-            if (cell && cell->gameObject().ActiveInHierarchy() && cell->m_DisplayItem == *wanted) {
+            if (cell && cell->gameObject().ActiveInHierarchy() && cell->DisplayItem() == *wanted) {
                 return cell->m_Button.Get();
             }
         }

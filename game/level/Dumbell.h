@@ -15,7 +15,11 @@ class MeshRenderer;
 class Dumbell : public engine::Component {
 public:
     engine::Ref<engine::MeshRenderer> m_MeshView;
-    std::shared_ptr<engine::Material> m_Material;
 
     void SetDumbellColor(const std::shared_ptr<engine::Material>& i_Material);
+    // The colour it was given; null before the level coloured it.
+    const std::shared_ptr<engine::Material>& Material() const { return m_Material; }
+
+private:
+    std::shared_ptr<engine::Material> m_Material;
 };

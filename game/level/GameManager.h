@@ -8,7 +8,6 @@ class Level;
 // The game's flow manager: builds the level of the stored counter and advances it on a win.
 class GameManager : public CopperleafSDK::GameManagerBase {
 public:
-    engine::Ref<engine::GameObject> m_CurrentLevelInstance;
     engine::Ref<Level> CurrentLevel;
     // Fighters the player has knocked out of this level.
     int PlayerKillCount = 0;
@@ -23,7 +22,12 @@ public:
     void LevelCompleted() override;
     void LevelFailed() override;
     void LevelInstanciated(Level* i_Level);
+    // The copy of the level template it built; null when none was.
+    engine::GameObject* CurrentLevelInstance() const { return m_CurrentLevelInstance.Get(); }
 
 protected:
     void OnCreatedEvent() override;
+
+private:
+    engine::Ref<engine::GameObject> m_CurrentLevelInstance;
 };

@@ -34,7 +34,6 @@ public:
     engine::Ref<engine::Image> m_MuscleFill;
     engine::Ref<engine::Image> m_MuscleIcon;
     std::vector<engine::Ref<engine::Text>> m_PopupTexts;
-    int m_CurrentIndex = 0;
     engine::Color StartColor{1.0f};
     engine::Color EndColor{1.0f};
     // A loss of size ("-N") shows in this colour and fades to it made transparent.
@@ -59,11 +58,15 @@ public:
     // The action button's press and release looks alone, for a game pad.
     void ActionButtonDownFX();
     void ActionButtonUpFX();
+    // The label of m_PopupTexts the next floating text takes.
+    int CurrentIndex() const { return m_CurrentIndex; }
 
 protected:
     void OnEnable() override;
     void OnDisable() override;
 
 private:
+    int m_CurrentIndex = 0;
+
     static bool IsActionButtonMode();
 };

@@ -23,8 +23,6 @@ public:
 
     engine::Ref<CopperleafSDK::ExtendedButton> m_DoubleRvButton;
     engine::Ref<engine::Button> m_NoThanksButton;
-    bool m_CanClickButtons = false;
-    int m_MoneyToReceive = 0;
     engine::Ref<CopperleafSDK::CoinHolder> m_CoinGroup;
 
     static const CopperleafSDK::MenuVariablesEditor& m_MenuVars();
@@ -40,6 +38,10 @@ public:
 
     // The reward has started on its way to the counter (it is never paid twice).
     bool IsRewardPaid() const { return m_RewardPaid; }
+    // A click on "no thanks" or the video would be taken now.
+    bool CanClickButtons() const { return m_CanClickButtons; }
+    // The coins this showing pays (doubled after a watched video).
+    int MoneyToReceive() const { return m_MoneyToReceive; }
 
 protected:
     void OnEnable() override;
@@ -48,6 +50,8 @@ protected:
 private:
     void PayReward();
 
+    bool m_CanClickButtons = false;
+    int m_MoneyToReceive = 0;
     bool m_RewardPaid = false;
     // A won level's reward is pending in the store; without one the coins fly but pay nothing.
     bool m_HasReward = false;

@@ -153,7 +153,7 @@ protected:
     std::vector<std::string> ShownNames() const {
         std::vector<std::string> names;
         for (const ShopItemThumbnail* cell : cells) {
-            if (cell->gameObject().ActiveSelf()) names.push_back(cell->m_DisplayItem.Name);
+            if (cell->gameObject().ActiveSelf()) names.push_back(cell->DisplayItem().Name);
         }
         return names;
     }
@@ -163,7 +163,7 @@ protected:
         std::vector<std::string> names;
         for (const ShopItemThumbnail* cell : cells) {
             const engine::GameObject* mark = i_Cursor ? cell->m_Cursor.Get() : cell->m_Selected.Get();
-            if (cell->gameObject().ActiveSelf() && mark->ActiveSelf()) names.push_back(cell->m_DisplayItem.Name);
+            if (cell->gameObject().ActiveSelf() && mark->ActiveSelf()) names.push_back(cell->DisplayItem().Name);
         }
         return names;
     }

@@ -81,7 +81,7 @@ TEST_F(PlayerControllerTest, ActionButtonChargesWhileHeldAndStrikesOnRelease) {
 
     input->ActionButtonUp();
     EXPECT_FALSE(player->IsChargingPunch());
-    EXPECT_FALSE(player->m_IsActionButtonDown);
+    EXPECT_FALSE(player->IsActionButtonDown());
     Seconds(0.6f);
     EXPECT_FALSE(player->IsPunching()) << "the released punch played out";
     EXPECT_FLOAT_EQ(player->PunchCharge(), 0.0f);
@@ -94,7 +94,7 @@ TEST_F(PlayerControllerTest, WithoutChargingThePressStrikesOnceAndTheReleaseDoes
     input->ActionButtonDown();
     EXPECT_TRUE(player->IsPunching());
     EXPECT_FALSE(player->IsChargingPunch());
-    EXPECT_FALSE(player->m_IsActionButtonDown);
+    EXPECT_FALSE(player->IsActionButtonDown());
     Seconds(1.0f);  // still held, long after the punch ended
     EXPECT_FALSE(player->IsPunching()) << "holding does not repeat";
     input->ActionButtonUp();
@@ -246,7 +246,7 @@ TEST_F(PlayerControllerTest, AKillPlaysKillWhileOthersLiveAndWinWhenItEndsTheLev
     player->HitSomeone(last, 0.0f);
     EXPECT_EQ(flow->GameState(), CopperleafSDK::eGameState::Completed);
     EXPECT_EQ(juice->Played, std::vector<eJuice>{eJuice::Win});
-    EXPECT_EQ(player->m_KillCount, 2);
+    EXPECT_EQ(player->KillCount(), 2);
     EXPECT_EQ(flow->PlayerKillCount, 2);
 }
 
@@ -364,7 +364,7 @@ TEST_P(PlayerFallCreditTest, AFallSoonAfterAHitIsTheLastHittersKill) {
     victim->OnCollisionEnter(touch);
 
     EXPECT_TRUE(victim->IsDead);
-    EXPECT_EQ(player->m_KillCount, c.PlayerKills);
+    EXPECT_EQ(player->KillCount(), c.PlayerKills);
     EXPECT_EQ(flow->PlayerKillCount, c.PlayerKills);
     EXPECT_EQ(juice->Played, c.PlayerKills ? std::vector<eJuice>{eJuice::Kill} : std::vector<eJuice>{});
 }

@@ -20,7 +20,11 @@ using CopperleafSDK::GameManagerBase;
 using CopperleafSDK::PoolManager;
 namespace math = engine::math;
 
-using PlayerProbe = Probe<Player>;
+class PlayerProbe : public Probe<Player> {
+public:
+    using Player::m_IsActionButtonDown;
+    using Player::m_KillCount;
+};
 
 class PlayerTest : public FighterWorld {};
 
@@ -286,8 +290,8 @@ TEST_F(PlayerPoolTest, ALevelResetSendsThePlayerBackToItsPoolAsAFreshFighter) {
     ASSERT_EQ(pool->AvailableObjects[ePoolType::Player].List.size(), 1u);
     EXPECT_EQ(pool->AvailableObjects[ePoolType::Player].List[0].Get(), copy);
     EXPECT_TRUE(pool->ActiveObjects[ePoolType::Player].List.empty());
-    EXPECT_EQ(player->m_KillCount, 0);
-    EXPECT_FALSE(player->m_IsActionButtonDown);
+    EXPECT_EQ(player->KillCount(), 0);
+    EXPECT_FALSE(player->IsActionButtonDown());
     EXPECT_FALSE(player->IsDead);
     EXPECT_EQ(player->TotalScale(), 0.0f);
 }

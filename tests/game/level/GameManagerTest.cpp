@@ -80,7 +80,7 @@ TEST_F(GameFlowTest, StartUpResetsThenLoadsOnceWithoutAStateEvent) {
     EXPECT_EQ(m_Events.Heard, (Heard{"OnLevelReset", "OnLevelLoaded"}));
     EXPECT_EQ(flow->GameState(), eGameState::Idle);
     EXPECT_FALSE(flow->CurrentLevel) << "no templates: nothing is built";
-    EXPECT_FALSE(flow->m_CurrentLevelInstance);
+    EXPECT_FALSE(flow->CurrentLevelInstance());
 }
 
 struct FlowCase {

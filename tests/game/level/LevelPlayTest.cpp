@@ -162,8 +162,8 @@ TEST_P(LevelPlayStartTest, TheFirstFrameBuildsTheLevelOfTheStoredCounter) {
     const StartCase& c = GetParam();
     ASSERT_NO_FATAL_FAILURE(Play(c.Counter));
     EXPECT_EQ(StorageManager::CurrentLevel(), c.Counter);
-    EXPECT_EQ(flow().m_CurrentLevelInstance->Name(), c.Template);
-    EXPECT_EQ(&level()->gameObject(), flow().m_CurrentLevelInstance.Get());
+    EXPECT_EQ(flow().CurrentLevelInstance()->Name(), c.Template);
+    EXPECT_EQ(&level()->gameObject(), flow().CurrentLevelInstance());
     ASSERT_EQ(level()->Characters.size(), static_cast<std::size_t>(c.Fighters));
     for (std::size_t i = 0; i < level()->Characters.size(); ++i) {
         EXPECT_EQ(level()->Characters[i]->transform().Position(), Spot(*level(), i)) << "fighter " << i;
@@ -359,7 +359,7 @@ TEST_F(LevelPlayTest, TwentyResetsReuseThePooledFightersAndBuildOnlyTheLevels) {
 
     constexpr int k_Resets = 20;
     for (int reset = 0; reset < k_Resets; ++reset) {
-        built.push_back(flow().m_CurrentLevelInstance->Name());
+        built.push_back(flow().CurrentLevelInstance()->Name());
         fighters.push_back(level()->Characters.size());
         for (const auto& fighter : level()->Characters) {
             ASSERT_TRUE(fighter) << "level " << reset;
@@ -375,7 +375,7 @@ TEST_F(LevelPlayTest, TwentyResetsReuseThePooledFightersAndBuildOnlyTheLevels) {
         flow().LevelCompleted();
         m_Runner.Step(3);
         flow().ResetGame();
-        levelObjects += static_cast<std::uint64_t>(HierarchySize(flow().m_CurrentLevelInstance->transform()));
+        levelObjects += static_cast<std::uint64_t>(HierarchySize(flow().CurrentLevelInstance()->transform()));
         m_Runner.Step(1);
     }
 

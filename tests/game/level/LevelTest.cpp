@@ -45,7 +45,7 @@ TEST_P(LevelFighterCountTest, PlacesThePlayerAndTheBotsOfThisPassOnTheirSpots) {
     Level* level = LevelAt(c.Counter);
 
     ASSERT_NE(level, nullptr);
-    EXPECT_EQ(flow().m_CurrentLevelInstance->Name(), names[static_cast<std::size_t>(c.Counter) % names.size()]);
+    EXPECT_EQ(flow().CurrentLevelInstance()->Name(), names[static_cast<std::size_t>(c.Counter) % names.size()]);
     ASSERT_EQ(level->Characters.size(), static_cast<std::size_t>(c.Fighters));
     EXPECT_EQ(Pointers(level->AliveCharacters), Pointers(level->Characters));
     EXPECT_EQ(level->AliveCharacterCount(), c.Fighters);
@@ -109,11 +109,11 @@ TEST_P(LevelDumbellColourTest, SharesTheDumbellsOutInTheFightersColours) {
     for (const auto& ref : level->m_Dumbells) {
         const Dumbell& dumbell = *ref.Get();
         names.insert(dumbell.gameObject().Name());
-        const auto owner = std::find(colours.begin(), colours.end(), dumbell.m_Material);
+        const auto owner = std::find(colours.begin(), colours.end(), dumbell.Material());
         owners.push_back(owner == colours.end() ? -1 : static_cast<int>(owner - colours.begin()));
-        ASSERT_NE(dumbell.m_Material, nullptr);
-        EXPECT_EQ(dumbell.m_MeshView->Material(), dumbell.m_Material);
-        EXPECT_EQ(dumbell.transform().GetChild(0)->gameObject().Tag(), dumbell.m_Material->Name())
+        ASSERT_NE(dumbell.Material(), nullptr);
+        EXPECT_EQ(dumbell.m_MeshView->Material(), dumbell.Material());
+        EXPECT_EQ(dumbell.transform().GetChild(0)->gameObject().Tag(), dumbell.Material()->Name())
             << "the pick-up answers to its colour's name";
     }
     EXPECT_EQ(owners, c.Owners);

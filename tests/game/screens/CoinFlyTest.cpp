@@ -42,7 +42,7 @@ TEST_F(CoinFlyTest, AHundredInThirtyCoinsLandsTwentyFiveAndCreditsExactlyAHundre
     StorageManager::SetPlayerMoney(250);
     int calls = 0;
     hud().AnimateCoins(100, Spawn(), [&] { ++calls; });
-    EXPECT_EQ(hud().m_AmountCoinsReceivedPerAnim, 4);
+    EXPECT_EQ(hud().AmountCoinsReceivedPerAnim(), 4);
     EXPECT_EQ(LandAll(), 25);
     EXPECT_EQ(StorageManager::PlayerMoney(), 350);
     EXPECT_EQ(calls, 1);
@@ -76,7 +76,7 @@ TEST_F(CoinFlyTest, ACoinTakenBackMidFlightStopsAndPaysNothingLater) {
     hud().AnimateCoins(10, Spawn(), [&] { ++calls; });
     m_Runner.Step(20);
     ASSERT_EQ(hud().CoinsInFlight(), 1);
-    engine::GameObject* coin = &hud().m_DummyCoinLerpAnim->gameObject();
+    engine::GameObject* coin = &hud().DummyCoinLerpAnim()->gameObject();
     CopperleafSDK::PoolManager::Instance()->Queue(CopperleafSDK::ePoolType::CoinUI, coin);
     const engine::Vector3 where = coin->transform().Position();
     m_Runner.Step(120);

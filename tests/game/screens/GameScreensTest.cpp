@@ -140,7 +140,7 @@ TEST_F(GameScreensTest, ADoubleClickWithNoVideoReadyArmsTheScreenAgain) {
     Win();
     EXPECT_FALSE(Completed().m_DoubleRvButton->Interactable()) << "no video was loaded when it opened";
     Completed().onDoubleRvClick();
-    EXPECT_TRUE(Completed().m_CanClickButtons) << "nothing will report back, so it is a failure";
+    EXPECT_TRUE(Completed().CanClickButtons()) << "nothing will report back, so it is a failure";
     Tap(Completed().m_NoThanksButton.Get());
     Seconds(4.0f);
     EXPECT_EQ(StorageManager::PlayerMoney(), 100);
@@ -203,7 +203,7 @@ TEST_F(GameScreensTest, TheInGameIndicatorsFollowThePlayer) {
 
     const int labels = static_cast<int>(inGame.m_PopupTexts.size());
     for (int i = 0; i < labels + 1; ++i) inGame.PopupText(engine::Vector3(0.0f), "+" + std::to_string(i));
-    EXPECT_EQ(inGame.m_CurrentIndex, 1) << "the labels are used in turn";
+    EXPECT_EQ(inGame.CurrentIndex(), 1) << "the labels are used in turn";
     EXPECT_EQ(inGame.m_PopupTexts[0]->GetText(), "+" + std::to_string(labels));
 }
 

@@ -113,7 +113,7 @@ TEST_F(InGameHudTest, ATakenDumbbellVanishesAndTheGrowthShowsOnTheHud) {
     const engine::Text& popup = *hud().m_PopupTexts[0].Get();
     EXPECT_TRUE(popup.gameObject().ActiveInHierarchy());
     EXPECT_EQ(popup.GetText(), Player::GrowthText(0.0f, player().TotalScale()));
-    EXPECT_EQ(hud().m_CurrentIndex, 1);
+    EXPECT_EQ(hud().CurrentIndex(), 1);
 }
 
 // "+N" rises the same share of the screen whatever its pixel count: a pixel count in canvas units
@@ -124,7 +124,7 @@ TEST_F(InGameHudTest, TheGrowthTextRisesAFixedShareOfTheScreensHeight) {
         engine::Screen::SetResolution(static_cast<int>(size.x), static_cast<int>(size.y));
         m_Runner.Step(1);
         Screen_InGame& inGame = hud();
-        const int index = inGame.m_CurrentIndex;
+        const int index = inGame.CurrentIndex();
         const engine::Text& label = *inGame.m_PopupTexts[static_cast<std::size_t>(index)].Get();
         inGame.PopupText(engine::Vector3(0.0f), "+10");
         m_Runner.Step(1);
