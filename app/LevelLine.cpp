@@ -16,6 +16,7 @@
 
 #include <fmt/format.h>
 
+#include <array>
 #include <cmath>
 #include <ostream>
 
@@ -36,14 +37,16 @@ int WornLook(const Player* i_Player, eItemType i_Type) {
 }
 }  // namespace
 
-const char* ToString(LevelResult i_Result) {
-    switch (i_Result) {
-        case LevelResult::Won: return "won";
-        case LevelResult::Lost: return "lost";
-        case LevelResult::Timeout: return "timeout";
-    }
-    return "timeout";
+std::span<const engine::EnumName<LevelResult>> EnumNames(LevelResult) {
+    static constexpr std::array<engine::EnumName<LevelResult>, 3> k_Names{{
+        {LevelResult::Won, "won"},
+        {LevelResult::Lost, "lost"},
+        {LevelResult::Timeout, "timeout"},
+    }};
+    return k_Names;
 }
+
+const char* ToString(LevelResult i_Result) { return engine::EnumToString(i_Result, "timeout"); }
 
 LevelLine LevelLine::Begin() {
     using CopperleafSDK::GameConfig;

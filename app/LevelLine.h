@@ -1,13 +1,18 @@
 #pragma once
 
+#include "engine/core/EnumNames.h"
+
 #include <nlohmann/json.hpp>
 
 #include <ostream>
+#include <span>
 
 namespace brawl {
 
 enum class LevelResult { Won, Lost, Timeout };
 
+std::span<const engine::EnumName<LevelResult>> EnumNames(LevelResult);
+// The "result" of a level line ("won"); "timeout" for a value outside the enumeration.
 const char* ToString(LevelResult i_Result);
 
 // One finished level as `brawl sim` and `brawl play` print it: begun when the level starts (its

@@ -6,10 +6,7 @@
 namespace brawl {
 
 bool ScreenOpener::IsScreen(const std::string& i_Name) {
-    for (int value = 0; value <= static_cast<int>(CopperleafSDK::eMenuScreens::Screen_Shop); ++value) {
-        if (i_Name == CopperleafSDK::ToString(static_cast<CopperleafSDK::eMenuScreens>(value))) return true;
-    }
-    return false;
+    return engine::ParseEnum<CopperleafSDK::eMenuScreens>(i_Name).has_value();
 }
 
 void ScreenOpener::Update() {

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/assets/EnumNames.h"
 #include "engine/assets/FieldRange.h"
 #include "engine/assets/JsonBinding.h"
 #include "engine/assets/JsonWriter.h"
 #include "engine/core/AnimationCurve.h"
+#include "engine/core/EnumNames.h"
 
 #include <imgui.h>
 #include <imgui_stdlib.h>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/assets/EnumNames.h"
 #include "engine/assets/Json.h"
 #include "engine/assets/JsonBinding.h"
 #include "engine/core/AnimationCurve.h"
+#include "engine/core/EnumNames.h"
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>

@@ -3,6 +3,7 @@
 #include "engine/core/EngineContext.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <string>
 
@@ -20,14 +21,16 @@ LogState& State() { return EngineContext::Current().Get<LogState>(); }
 
 }  // namespace
 
-const char* ToString(LogLevel level) {
-    switch (level) {
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
-    }
-    return "info";
+std::span<const EnumName<LogLevel>> EnumNames(LogLevel) {
+    static constexpr std::array<EnumName<LogLevel>, 3> k_Names{{
+        {LogLevel::Info, "info"},
+        {LogLevel::Warning, "warning"},
+        {LogLevel::Error, "error"},
+    }};
+    return k_Names;
 }
+
+const char* ToString(LogLevel level) { return EnumToString(level, "info"); }
 
 void Log::Info(std::string_view text) { Write(LogLevel::Info, text); }
 void Log::Warning(std::string_view text) { Write(LogLevel::Warning, text); }

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "engine/core/AppendOnlyFile.h"
+#include "engine/core/EnumNames.h"
 
 #include <fmt/format.h>
 
 #include <filesystem>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +15,8 @@ namespace engine {
 
 enum class LogLevel { Info, Warning, Error };
 
+std::span<const EnumName<LogLevel>> EnumNames(LogLevel);
+// The level as log lines show it ("warning"); "info" for a value outside the enumeration.
 const char* ToString(LogLevel level);
 
 struct LogLine {

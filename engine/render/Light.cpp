@@ -4,15 +4,19 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 
+#include <array>
+
 namespace engine {
 
-const char* ToString(LightType type) {
-    switch (type) {
-        case LightType::Directional: return "Directional";
-        case LightType::Point: return "Point";
-    }
-    return "Unknown";
+std::span<const EnumName<LightType>> EnumNames(LightType) {
+    static constexpr std::array<EnumName<LightType>, 2> k_Names{{
+        {LightType::Directional, "Directional"},
+        {LightType::Point, "Point"},
+    }};
+    return k_Names;
 }
+
+const char* ToString(LightType type) { return EnumToString(type, "Unknown"); }
 
 void Light::SetIntensity(float intensity) {
     if (!(intensity >= 0.0f)) {

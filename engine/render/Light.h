@@ -1,12 +1,17 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/EnumNames.h"
 #include "engine/core/Math.h"
+
+#include <span>
 
 namespace engine {
 
 enum class LightType { Directional, Point };
 
+std::span<const EnumName<LightType>> EnumNames(LightType);
+// "Unknown" for a value outside the enumeration.
 const char* ToString(LightType type);
 
 // A light the renderer reads: a directional one shines along its object's forward, a point

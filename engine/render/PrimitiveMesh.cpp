@@ -1,18 +1,22 @@
 #include "engine/render/PrimitiveMesh.h"
 
+#include <array>
+
 namespace engine {
 
-const char* ToString(PrimitiveMesh kind) {
-    switch (kind) {
-        case PrimitiveMesh::Box: return "Box";
-        case PrimitiveMesh::Sphere: return "Sphere";
-        case PrimitiveMesh::Capsule: return "Capsule";
-        case PrimitiveMesh::Cylinder: return "Cylinder";
-        case PrimitiveMesh::Plane: return "Plane";
-        case PrimitiveMesh::Quad: return "Quad";
-        case PrimitiveMesh::Dumbbell: return "Dumbbell";
-    }
-    return "Unknown";
+std::span<const EnumName<PrimitiveMesh>> EnumNames(PrimitiveMesh) {
+    static constexpr std::array<EnumName<PrimitiveMesh>, kPrimitiveMeshCount> k_Names{{
+        {PrimitiveMesh::Box, "Box"},
+        {PrimitiveMesh::Sphere, "Sphere"},
+        {PrimitiveMesh::Capsule, "Capsule"},
+        {PrimitiveMesh::Cylinder, "Cylinder"},
+        {PrimitiveMesh::Plane, "Plane"},
+        {PrimitiveMesh::Quad, "Quad"},
+        {PrimitiveMesh::Dumbbell, "Dumbbell"},
+    }};
+    return k_Names;
 }
+
+const char* ToString(PrimitiveMesh kind) { return EnumToString(kind, "Unknown"); }
 
 }  // namespace engine

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "engine/core/EnumNames.h"
+
+#include <span>
+
 namespace engine {
 
 // The shapes the engine builds in code, each centred on the origin:
@@ -13,6 +17,8 @@ namespace engine {
 enum class PrimitiveMesh { Box, Sphere, Capsule, Cylinder, Plane, Quad, Dumbbell };
 inline constexpr int kPrimitiveMeshCount = 7;
 
+std::span<const EnumName<PrimitiveMesh>> EnumNames(PrimitiveMesh);
+// "Unknown" for a value outside the enumeration.
 const char* ToString(PrimitiveMesh kind);
 
 }  // namespace engine

@@ -1,18 +1,22 @@
 #include "framework/menus/eMenuScreens.h"
 
+#include <array>
+
 namespace CopperleafSDK {
 
-const char* ToString(eMenuScreens i_Screen) {
-    switch (i_Screen) {
-        case eMenuScreens::Screen_Welcome: return "Screen_Welcome";
-        case eMenuScreens::Screen_LevelFailed: return "Screen_LevelFailed";
-        case eMenuScreens::Screen_LevelFailedRevive: return "Screen_LevelFailedRevive";
-        case eMenuScreens::Screen_LevelCompleted: return "Screen_LevelCompleted";
-        case eMenuScreens::Screen_Settings: return "Screen_Settings";
-        case eMenuScreens::Screen_InGame: return "Screen_InGame";
-        case eMenuScreens::Screen_Shop: return "Screen_Shop";
-    }
-    return "";
+std::span<const engine::EnumName<eMenuScreens>> EnumNames(eMenuScreens) {
+    static constexpr std::array<engine::EnumName<eMenuScreens>, 7> k_Names{{
+        {eMenuScreens::Screen_Welcome, "Screen_Welcome"},
+        {eMenuScreens::Screen_LevelFailed, "Screen_LevelFailed"},
+        {eMenuScreens::Screen_LevelFailedRevive, "Screen_LevelFailedRevive"},
+        {eMenuScreens::Screen_LevelCompleted, "Screen_LevelCompleted"},
+        {eMenuScreens::Screen_Settings, "Screen_Settings"},
+        {eMenuScreens::Screen_InGame, "Screen_InGame"},
+        {eMenuScreens::Screen_Shop, "Screen_Shop"},
+    }};
+    return k_Names;
 }
+
+const char* ToString(eMenuScreens i_Screen) { return engine::EnumToString(i_Screen); }
 
 }  // namespace CopperleafSDK

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "engine/core/EnumNames.h"
+
+#include <span>
+
 namespace CopperleafSDK {
 
 // The game's screens; each name is, letter for letter, the class name of its screen, and a
@@ -14,6 +18,7 @@ enum class eMenuScreens {
     Screen_Shop = 6,
 };
 
+std::span<const engine::EnumName<eMenuScreens>> EnumNames(eMenuScreens);
 const char* ToString(eMenuScreens i_Screen);
 
 }  // namespace CopperleafSDK

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "engine/core/EnumNames.h"
+
+#include <span>
+
 namespace platform {
 
 // The full-screen formats, each loaded, shown and dismissed one ad at a time.
@@ -9,6 +13,7 @@ enum class AdFormat {
     RewardedInterstitial,
 };
 
+std::span<const engine::EnumName<AdFormat>> EnumNames(AdFormat);
 const char* ToString(AdFormat value);
 
 }  // namespace platform

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/assets/EnumNames.h"
+#include "engine/core/EnumNames.h"
 
 #include <span>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/assets/EnumNames.h"
 #include "engine/core/AnimationCurve.h"
+#include "engine/core/EnumNames.h"
 #include "engine/core/Math.h"
 #include "engine/render/MaterialJsonBinding.h"
 

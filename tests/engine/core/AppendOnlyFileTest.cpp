@@ -108,6 +108,16 @@ TEST_F(AppendOnlyFileTest, TheLogRefusesALinkPlantedInItsPlace) {
     EXPECT_EQ(Read(Victim()), "precious\n");
 }
 
+// Tools and people read the level at the start of each line of the log file.
+TEST_F(AppendOnlyFileTest, TheLogFileStartsEachLineWithItsLevel) {
+    ASSERT_TRUE(engine::Log::OpenFile(File()));
+    engine::Log::Info("one");
+    engine::Log::Warning("two");
+    engine::Log::Error("three");
+    engine::Log::CloseFile();
+    EXPECT_EQ(Read(File()), "[info] one\n[warning] two\n[error] three\n");
+}
+
 // 30-byte lines under a 100-byte limit: three to a file, the newest in the file itself, the two
 // before it kept as .1 and .2, anything older gone.
 TEST_F(AppendOnlyFileTest, RotatesAtTheLimitKeepingTheNewestOldFiles) {

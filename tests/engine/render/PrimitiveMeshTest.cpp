@@ -119,6 +119,17 @@ INSTANTIATE_TEST_SUITE_P(
                       ShapeCase{PrimitiveMesh::Dumbbell, true, {1.0f, 0.6f, 0.6f}, std::nullopt}),
     [](const ::testing::TestParamInfo<ShapeCase>& info) { return std::string(engine::ToString(info.param.Kind)); });
 
+// The built mesh carries its shape's name, which logs and asset checks show.
+TEST(PrimitiveMeshShapeTest, MeshesAreNamedAfterTheirShape) {
+    const std::vector<std::pair<PrimitiveMesh, std::string>> names = {
+        {PrimitiveMesh::Box, "Box"},           {PrimitiveMesh::Sphere, "Sphere"}, {PrimitiveMesh::Capsule, "Capsule"},
+        {PrimitiveMesh::Cylinder, "Cylinder"}, {PrimitiveMesh::Plane, "Plane"},   {PrimitiveMesh::Quad, "Quad"},
+        {PrimitiveMesh::Dumbbell, "Dumbbell"},
+    };
+    for (const auto& [kind, name] : names) EXPECT_EQ(Mesh::Primitive(kind)->Name(), name);
+    EXPECT_STREQ(engine::ToString(static_cast<PrimitiveMesh>(engine::kPrimitiveMeshCount)), "Unknown");
+}
+
 TEST(PrimitiveMeshShapeTest, SphereNormalsPointAwayFromTheCentre) {
     for (const engine::MeshVertex& vertex : Mesh::Primitive(PrimitiveMesh::Sphere)->Vertices()) {
         EXPECT_NEAR(glm::length(vertex.Position), 0.5f, 1e-5f);

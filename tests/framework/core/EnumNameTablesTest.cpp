@@ -1,9 +1,11 @@
-#include "engine/assets/EnumNames.h"
+#include "engine/core/EnumNames.h"
 #include "framework/flow/eGameState.h"
 #include "framework/input/eInputMode.h"
+#include "framework/menus/eMenuScreens.h"
 #include "framework/shop/eItemRarity.h"
 #include "framework/shop/eItemType.h"
 #include "framework/shop/eItemUnlockMethod.h"
+#include "platform/ads/AdFormat.h"
 #include "platform/tween/Ease.h"
 
 #include <gtest/gtest.h>
@@ -55,6 +57,19 @@ TEST(EnumNameTablesTest, ShopItemKinds) {
     EXPECT_STREQ(ToString(eItemRarity::Legendary), "Legendary");
     ExpectCompleteTable<eItemUnlockMethod>(2);
     EXPECT_STREQ(ToString(eItemUnlockMethod::WatchAD), "WatchAD");
+}
+
+// A screen is opened by its name, which is also its class's name.
+TEST(EnumNameTablesTest, MenuScreens) {
+    ExpectCompleteTable<CopperleafSDK::eMenuScreens>(7);
+    EXPECT_STREQ(ToString(CopperleafSDK::eMenuScreens::Screen_Welcome), "Screen_Welcome");
+    EXPECT_STREQ(ToString(CopperleafSDK::eMenuScreens::Screen_LevelFailedRevive), "Screen_LevelFailedRevive");
+    EXPECT_STREQ(ToString(CopperleafSDK::eMenuScreens::Screen_Shop), "Screen_Shop");
+}
+
+TEST(EnumNameTablesTest, AdFormats) {
+    ExpectCompleteTable<platform::AdFormat>(3);
+    EXPECT_STREQ(ToString(platform::AdFormat::RewardedInterstitial), "RewardedInterstitial");
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "framework/core/RangeIntValue.h"
+#include "framework/core/BasicRangeValue.h"
 
 #include "engine/core/Random.h"
 

@@ -1,4 +1,4 @@
-#include "framework/core/RangeValue.h"
+#include "framework/core/BasicRangeValue.h"
 
 #include "engine/core/Random.h"
 

@@ -17,19 +17,20 @@ struct EnumName {
 // An enumeration takes part in text binding by offering, next to itself, a function found by
 // argument-dependent lookup:
 //     std::span<const engine::EnumName<eFoo>> EnumNames(eFoo);
-// returning one entry per enumerator. Its ToString and the generic ParseEnum read that table.
+// returning one entry per enumerator (a constexpr array of {value, text}). Its ToString, the JSON
+// reader and writer, and ParseEnum all read that table, so no enumeration spells its texts twice.
 template <class E>
 concept NamedEnum = std::is_enum_v<E> && requires(E value) {
     { EnumNames(value) } -> std::convertible_to<std::span<const EnumName<E>>>;
 };
 
-// The enumerator's name; "" for a value outside the table.
+// The enumerator's name; `fallback` for a value outside the table.
 template <NamedEnum E>
-const char* EnumToString(E value) {
+const char* EnumToString(E value, const char* fallback = "") {
     for (const EnumName<E>& entry : EnumNames(E{})) {
         if (entry.Value == value) return entry.Name;
     }
-    return "";
+    return fallback;
 }
 
 // The enumerator whose name is exactly `text` (case matters), or none.
