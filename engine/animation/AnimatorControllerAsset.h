@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/animation/AnimatorConditionMode.h"
-#include "engine/animation/AnimatorParameterType.h"
+#include "engine/animation/AnimatorCondition.h"
+#include "engine/animation/AnimatorParameter.h"
 #include "engine/assets/Json.h"
 #include "engine/assets/JsonBinding.h"
 #include "engine/core/Math.h"

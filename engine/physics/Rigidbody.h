@@ -2,10 +2,42 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
-#include "engine/physics/ForceMode.h"
-#include "engine/physics/RigidbodyConstraints.h"
 
 namespace engine {
+
+// Axes a body may not move along or turn about, in world axes. Flags; combine with |.
+enum class RigidbodyConstraints : int {
+    None = 0,
+    FreezePositionX = 1 << 1,
+    FreezePositionY = 1 << 2,
+    FreezePositionZ = 1 << 3,
+    FreezeRotationX = 1 << 4,
+    FreezeRotationY = 1 << 5,
+    FreezeRotationZ = 1 << 6,
+    FreezePosition = FreezePositionX | FreezePositionY | FreezePositionZ,
+    FreezeRotation = FreezeRotationX | FreezeRotationY | FreezeRotationZ,
+    FreezeAll = FreezePosition | FreezeRotation,
+};
+
+constexpr RigidbodyConstraints operator|(RigidbodyConstraints a, RigidbodyConstraints b) {
+    return static_cast<RigidbodyConstraints>(static_cast<int>(a) | static_cast<int>(b));
+}
+constexpr RigidbodyConstraints operator&(RigidbodyConstraints a, RigidbodyConstraints b) {
+    return static_cast<RigidbodyConstraints>(static_cast<int>(a) & static_cast<int>(b));
+}
+constexpr RigidbodyConstraints operator~(RigidbodyConstraints a) {
+    return static_cast<RigidbodyConstraints>(~static_cast<int>(a) & static_cast<int>(RigidbodyConstraints::FreezeAll));
+}
+constexpr bool HasAll(RigidbodyConstraints set, RigidbodyConstraints flags) { return (set & flags) == flags; }
+
+// How `Rigidbody::AddForce` reads its vector: forces and accelerations act over the next physics
+// step; impulses and velocity changes act at once.
+enum class ForceMode {
+    Force,           // newtons, divided by mass, over the step
+    Acceleration,    // units per second squared, over the step, whatever the mass
+    Impulse,         // newton-seconds, divided by mass, now
+    VelocityChange,  // units per second, now, whatever the mass
+};
 
 class BodyProxy;
 class PhysicsWorld;

@@ -3,7 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
-#include "engine/physics/ForceMode.h"
+#include "engine/physics/Rigidbody.h"
 
 #include <vector>
 

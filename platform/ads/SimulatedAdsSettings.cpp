@@ -7,11 +7,23 @@
 #include "engine/core/Log.h"
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <memory>
 #include <vector>
 
 namespace platform {
+
+std::span<const engine::EnumName<ViewerChoice>> EnumNames(ViewerChoice) {
+    static constexpr std::array<engine::EnumName<ViewerChoice>, 2> k_Names{{
+        {ViewerChoice::WatchToEnd, "WatchToEnd"},
+        {ViewerChoice::CloseEarly, "CloseEarly"},
+    }};
+    return k_Names;
+}
+
+const char* ToString(ViewerChoice value) { return engine::EnumToString(value); }
+
 namespace {
 
 void Limit(std::string_view i_Where, const char* i_Field, float& i_Value, float i_Min, float i_Max,

@@ -1,11 +1,21 @@
 #pragma once
 
+#include "engine/core/EnumNames.h"
 #include "platform/ads/AdErrorCode.h"
-#include "platform/ads/ViewerChoice.h"
 
+#include <span>
 #include <string_view>
 
 namespace platform {
+
+// What the simulated viewer does with a full-screen ad when no person is watching.
+enum class ViewerChoice {
+    WatchToEnd,  // waits out the countdown (a rewarded ad then pays), then closes it
+    CloseEarly,  // closes it before the countdown ends (a rewarded ad does not pay)
+};
+
+std::span<const engine::EnumName<ViewerChoice>> EnumNames(ViewerChoice);
+const char* ToString(ViewerChoice value);
 
 // How the simulated network behaves: the "SimulatedAds" asset (assets/config/SimulatedAds.json),
 // so `--set SimulatedAds.FillRate=0` makes a network that never fills. Times are real seconds.

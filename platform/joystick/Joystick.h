@@ -3,10 +3,18 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
-#include "platform/joystick/AxisOptions.h"
-#include "platform/joystick/JoystickType.h"
 
 namespace platform {
+
+// Where the joystick's base sits while a finger works it.
+enum class JoystickType {
+    Fixed,     // stays at its rest place
+    Floating,  // jumps to where the finger lands
+    Dynamic,   // jumps there, and follows a finger that drags past its edge
+};
+
+// Which axes of the joystick's direction count.
+enum class AxisOptions { Both, Horizontal, Vertical };
 
 // The on-screen joystick's state: a base circle in screen pixels (from the bottom-left corner)
 // and the direction of the finger within it, after the dead zone, the axis choice and snapping.

@@ -2,8 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/physics/CharacterJoint.h"
-#include "engine/physics/ForceMode.h"
 #include "engine/physics/HingeJoint.h"
+#include "engine/physics/Rigidbody.h"
 
 #include <vector>
 

@@ -1,6 +1,7 @@
 #include "PhysicsTestScene.h"
 
-#include "engine/physics/ForceMode.h"
+#include "engine/physics/Rigidbody.h"
+
 
 namespace physics_test {
 namespace {

@@ -1,8 +1,8 @@
 #include "PhysicsTestScene.h"
 
 #include "engine/physics/CharacterJoint.h"
-#include "engine/physics/ForceMode.h"
 #include "engine/physics/RaycastHit.h"
+#include "engine/physics/Rigidbody.h"
 
 #include <vector>
 

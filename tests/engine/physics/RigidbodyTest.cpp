@@ -1,7 +1,7 @@
 #include "PhysicsTestScene.h"
 
 #include "engine/core/Log.h"
-#include "engine/physics/ForceMode.h"
+#include "engine/physics/Rigidbody.h"
 
 #include <functional>
 

@@ -1,4 +1,4 @@
-#include "engine/animation/AnimatorParameterType.h"
+#include "engine/animation/AnimatorParameter.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "engine/animation/AnimatorConditionMode.h"
+#include "engine/animation/AnimatorCondition.h"
 
 #include <array>
 
