@@ -20,6 +20,7 @@
 #include "game/input/Autopilot.h"
 #include "game/input/PlayerPilot.h"
 #include "game/input/AutopilotSettings.h"
+#include "game/input/GameScriptWords.h"
 #include "game/input/ScreenAutopilot.h"
 #include "game/scene/MainScene.h"
 #include "game/scene/ShopThumbnails.h"
@@ -75,7 +76,9 @@ std::unique_ptr<PlaySession> PlaySession::Open(const PlayOptions& options, const
         return nullptr;
     }
     if (!options.RecordFile.empty() &&
-        !session->m_Recorder.Open(options.RecordFile, options.Seed, settings, options.Autopilot)) {
+        !session->m_Recorder.Open(options.RecordFile, options.Seed, settings,
+                                  options.Autopilot ? std::vector{GameScriptWords::AutopilotLine()}
+                                                    : std::vector<engine::ControlLine>{})) {
         err << "brawl play: cannot write " << options.RecordFile << '\n';
         return nullptr;
     }

@@ -13,6 +13,7 @@
 #include "game/input/Autopilot.h"
 #include "game/input/PlayerPilot.h"
 #include "game/input/AutopilotSettings.h"
+#include "game/input/GameScriptWords.h"
 #include "game/input/ScreenAutopilot.h"
 #include "framework/storage/StorageManager.h"
 #include "game/scene/MainScene.h"
@@ -64,7 +65,7 @@ std::string ParseSimOptions(const std::vector<std::string>& args, SimOptions& ou
 bool PrepareSimScript(SimOptions& options, std::vector<std::string>& settings, std::ostream& err) {
     if (options.InputFile.empty()) return true;
     // The script's own errors name the file and line.
-    options.Script = engine::InputScript::Load(options.InputFile);
+    options.Script = engine::InputScript::Load(options.InputFile, GameScriptWords::Vocabulary());
     if (!options.Script) return false;
     const engine::InputScript& script = *options.Script;
     if (script.End && options.Levels > 0) {
@@ -85,8 +86,9 @@ namespace {
 const ScreenAutopilot* InstallPlayerInput(engine::Scene& scene, const SimOptions& options,
                                           std::optional<engine::InputScript> script) {
     engine::Input& input = engine::Input::Of(scene);
-    const bool autopilot = options.Autopilot || (script && script->Autopilot);
-    const bool personRecorded = script && script->End && !script->Autopilot;
+    const bool scriptAutopilot = script && GameScriptWords::PlayedByAutopilot(*script);
+    const bool autopilot = options.Autopilot || scriptAutopilot;
+    const bool personRecorded = script && script->End && !scriptAutopilot;
     if (script) {
         input.AdoptSource(std::make_unique<engine::ScriptedInputSource>(
             std::move(*script), std::make_unique<CopperleafSDK::ScriptedScreenControls>()));
@@ -104,7 +106,7 @@ const ScreenAutopilot* InstallPlayerInput(engine::Scene& scene, const SimOptions
 int RunSim(const SimOptions& options, std::ostream& out) {
     std::optional<engine::InputScript> script = options.Script;
     if (!options.InputFile.empty() && !script) {
-        script = engine::InputScript::Load(options.InputFile);
+        script = engine::InputScript::Load(options.InputFile, GameScriptWords::Vocabulary());
         if (!script) return 2;
     }
     const bool isRecording = script && script->End.has_value();

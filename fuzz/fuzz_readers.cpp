@@ -14,6 +14,7 @@
 #include "framework/core/GameConfig.h"
 #include "framework/core/GameSettings.h"
 #include "fuzz/Mutator.h"
+#include "game/input/GameScriptWords.h"
 #include "game/level/LevelTemplateData.h"
 #include "game/scene/MainSceneData.h"
 #include "platform/ads/SimulatedAdsSettings.h"
@@ -59,12 +60,13 @@ const std::vector<std::string> k_ScriptSeeds = {
     "0 pointer down 10 20\n0.1 pointer move 30 40 1\n0.2 pointer up 1\n1 key down D\n2 key up D\n",
     "0 pad 1 connect\n0.5 pad 1 down 3\n0.75 pad 1 up 3\n1 pad 2 disconnect\n3 screen 1080 1920 440\n",
     "0 joystick press 100 100\n0.2 joystick drag 150 120\n0.4 joystick release\n",
+    "seed 7\nset GamePlay.Speed=6\nautopilot\ncontrol autopilot\n0 control joystick 0 1\n0.5 control action down\n9 end\n",
 };
 
 const std::vector<std::string> k_ScriptTokens = {
     " ", "\t", "\r", "\n", "#", "-", "+", "1e39", "1e-45", "nan", "inf", "-0", "2147483648", "99999999999",
     "pointer", "key", "pad", "screen", "joystick", "action", "down", "up", "move", "release", "press",
-    "drag", "connect", "disconnect", "\0", "\xff",
+    "drag", "connect", "disconnect", "control", "autopilot", "seed", "set", "end", "\0", "\xff",
 };
 
 const std::vector<std::string> k_LineSeeds = {
@@ -124,10 +126,11 @@ int main(int argc, char** argv) {
     brawl_fuzz::Mutator scriptInputs(seed + 1, k_ScriptSeeds, k_ScriptTokens);
     brawl_fuzz::Mutator lineInputs(seed + 2, k_LineSeeds, k_JsonTokens);
     brawl_fuzz::Mutator valueInputs(seed + 3, {"6", "false", "[1,2]", "{\"x\":1}", "\"text\""}, k_JsonTokens);
+    const engine::ScriptVocabulary vocabulary = GameScriptWords::Vocabulary();
     try {
         for (unsigned long long i = 0; i < iterations; ++i) {
             ReadAsset(assetInputs.Next());
-            engine::InputScript::Parse(scriptInputs.Next(), "fuzz");
+            engine::InputScript::Parse(scriptInputs.Next(), "fuzz", vocabulary);
             platform::JsonLinesFile::SeqOf(lineInputs.Next());
             engine::AssetOverrides::ParseValue(valueInputs.Next());
             engine::AssetReport::Reset();

@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <system_error>
 
 namespace engine {
@@ -24,8 +25,14 @@ void RemovePartial(const std::filesystem::path& path) {
 }  // namespace
 
 bool InputRecorder::Open(const std::filesystem::path& path, unsigned long long seed,
-                         const std::vector<std::string>& settings, bool autopilot) {
+                         const std::vector<std::string>& settings, const std::vector<ControlLine>& setup) {
     m_Path = path;
+    for (const ControlLine& line : setup) {
+        if (!Writable(line)) {
+            Log::Error("The recording {} cannot hold the setup line '{}'", path.string(), Describe(line));
+            return false;
+        }
+    }
     m_File.open(path, std::ios::out | std::ios::trunc);
     if (!m_File) {
         Log::Error("Cannot write the recording {}", path.string());
@@ -34,7 +41,7 @@ bool InputRecorder::Open(const std::filesystem::path& path, unsigned long long s
     m_File << "# brawl session recording: replay with brawl sim --input " << path.filename().string() << "\n";
     m_File << "seed " << seed << "\n";
     for (const std::string& setting : settings) m_File << "set " << setting << "\n";
-    if (autopilot) m_File << "autopilot\n";
+    for (const ControlLine& line : setup) m_File << Describe(line) << "\n";
     m_File.flush();
     if (!m_File) {
         Log::Error("Cannot write the recording {}", path.string());
@@ -68,24 +75,37 @@ std::string InputRecorder::Describe(const DeviceEvent& event) {
     return {};
 }
 
-std::string InputRecorder::Describe(const InputScriptCommand& command) {
-    using Kind = InputScriptCommand::Kind;
-    const std::string point = Number(command.Point.x) + " " + Number(command.Point.y);
-    switch (command.What) {
-        case Kind::Device: return Describe(command.Device);
-        case Kind::JoystickDirection: return "joystick " + point;
-        case Kind::JoystickPress: return "joystick press " + point;
-        case Kind::JoystickDrag: return "joystick drag " + point;
-        case Kind::JoystickRelease: return "joystick release";
-        case Kind::ActionDown: return "action down";
-        case Kind::ActionUp: return "action up";
-    }
-    return {};
+bool InputRecorder::Writable(const ControlLine& line) {
+    const auto plain = [](const std::string& word) {
+        return !word.empty() && word.find_first_of(" \t\r\n#") == std::string::npos;
+    };
+    return plain(line.Name) && std::all_of(line.Words.begin(), line.Words.end(), plain);
+}
+
+std::string InputRecorder::Describe(const ControlLine& line) {
+    std::string text = line.Name;
+    for (const std::string& word : line.Words) text.append(" ").append(word);
+    return text;
 }
 
 void InputRecorder::Record(int frame, const DeviceEvent& event) {
     if (!m_File.is_open() || m_Failed) return;
-    m_File << FrameTime(frame) << ' ' << Describe(event) << '\n';
+    WriteLine(FrameTime(frame) + ' ' + Describe(event));
+}
+
+void InputRecorder::Record(int frame, const ControlLine& line) {
+    if (!m_File.is_open() || m_Failed) return;
+    if (!Writable(line)) {
+        m_Failed = true;
+        Log::Error("The recording {} cannot hold the control line '{}'; it stops here", m_Path.string(),
+                   Describe(line));
+        return;
+    }
+    WriteLine(FrameTime(frame) + ' ' + Describe(line));
+}
+
+void InputRecorder::WriteLine(const std::string& text) {
+    m_File << text << '\n';
     m_File.flush();
     if (!m_File) {
         m_Failed = true;

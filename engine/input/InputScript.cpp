@@ -2,11 +2,13 @@
 
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/input/ScriptNumbers.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -18,6 +20,7 @@ namespace engine {
 namespace {
 
 using Kind = InputScriptCommand::Kind;
+using Timing = ScriptVocabulary::Timing;
 using DeviceKind = DeviceEvent::Kind;
 
 std::vector<std::string_view> Words(std::string_view line) {
@@ -33,22 +36,6 @@ std::vector<std::string_view> Words(std::string_view line) {
     return words;
 }
 
-std::optional<float> ToFloat(std::string_view word) {
-    if (!word.empty() && word.front() == '+') word.remove_prefix(1);
-    float value = 0.0f;
-    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-    if (error != std::errc() || end != word.data() + word.size() || !std::isfinite(value)) return std::nullopt;
-    return value;
-}
-
-std::optional<int> ToInt(std::string_view word) {
-    if (!word.empty() && word.front() == '+') word.remove_prefix(1);
-    int value = 0;
-    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-    if (error != std::errc() || end != word.data() + word.size()) return std::nullopt;
-    return value;
-}
-
 // Reads the arguments of one line; the first problem is kept as the line's error.
 class LineReader {
 public:
@@ -57,16 +44,17 @@ public:
 
     std::string Error;
 
+    // Whether the command word is a device's, which this reads.
+    static bool IsDeviceLine(std::string_view what) {
+        return what == "pointer" || what == "key" || what == "pad" || what == "screen";
+    }
+
     bool Read() {
         const std::string_view what = m_Words[1];
         if (what == "pointer") return Pointer();
         if (what == "key") return Key();
         if (what == "pad") return Pad();
-        if (what == "screen") return Screen();
-        if (what == "joystick") return Joystick();
-        if (what == "action") return Action();
-        return Fail(fmt::format("unknown command '{}': the commands are pointer, key, pad, screen, joystick and action",
-                                what));
+        return Screen();
     }
 
 private:
@@ -89,7 +77,7 @@ private:
     }
 
     bool Number(std::size_t index, std::string_view name, float& out) {
-        if (auto value = ToFloat(Argument(index))) {
+        if (auto value = ReadScriptFloat(Argument(index))) {
             out = *value;
             return true;
         }
@@ -97,7 +85,7 @@ private:
     }
 
     bool Whole(std::size_t index, std::string_view name, int& out) {
-        if (auto value = ToInt(Argument(index))) {
+        if (auto value = ReadScriptInt(Argument(index))) {
             out = *value;
             return true;
         }
@@ -110,7 +98,6 @@ private:
 
     // The line is a device's: what it did is read into the command's device event.
     DeviceEvent& Device(DeviceKind what) {
-        m_Command.What = Kind::Device;
         m_Command.Device.What = what;
         return m_Command.Device;
     }
@@ -194,45 +181,57 @@ private:
         return true;
     }
 
-    bool Joystick() {
-        const std::string_view verb = Verb();
-        if (verb == "release") {
-            m_Command.What = Kind::JoystickRelease;
-            if (Arguments() != 1) return Fail("'joystick release' takes nothing more");
-            return true;
-        }
-        if (verb == "press" || verb == "drag") {
-            m_Command.What = verb == "press" ? Kind::JoystickPress : Kind::JoystickDrag;
-            if (Arguments() != 3) return Usage("X Y in pixels");
-            return Point(1, m_Command.Point);
-        }
-        m_Command.What = Kind::JoystickDirection;
-        if (Arguments() != 2) {
-            return Fail("joystick needs a direction X Y, or press X Y, drag X Y or release");
-        }
-        if (!Number(0, "X", m_Command.Point.x) || !Number(1, "Y", m_Command.Point.y)) return false;
-        if (std::abs(m_Command.Point.x) > 1.0f || std::abs(m_Command.Point.y) > 1.0f) {
-            return Fail(fmt::format("a joystick direction is -1 to 1 on each axis, found {} {}", Argument(0),
-                                    Argument(1)));
-        }
-        return true;
-    }
-
-    bool Action() {
-        const std::string_view verb = Verb();
-        if (verb != "down" && verb != "up") return Needs("action", "down or up", verb);
-        m_Command.What = verb == "down" ? Kind::ActionDown : Kind::ActionUp;
-        if (Arguments() != 1) return Fail(fmt::format("'action {}' takes nothing more", verb));
-        return true;
-    }
-
     std::vector<std::string_view> m_Words;
     InputScriptCommand& m_Command;
 };
 
+// A control line as read, and what is wrong with it (empty when nothing).
+struct ReadControl {
+    ControlLine Line;
+    std::string Error;
+};
+
+// Reads the control line that starts at words[first], spelled `control NAME WORDS...` or
+// `NAME WORDS...`; nothing when words[first] is neither `control` nor a name of the vocabulary.
+std::optional<ReadControl> ReadControlLine(const std::vector<std::string_view>& words, std::size_t first,
+                                           const ScriptVocabulary& vocabulary, Timing timing) {
+    std::size_t at = first;
+    const bool spelledOut = words[first] == "control";
+    if (spelledOut && ++at == words.size()) return ReadControl{{}, "control needs the name of a control"};
+    const ScriptVocabulary::Entry* entry = vocabulary.Find(words[at]);
+    if (!entry) {
+        if (!spelledOut) return std::nullopt;
+        const std::vector<std::string> names = vocabulary.Names();
+        if (names.empty()) return ReadControl{{}, fmt::format("unknown control '{}': no controls are known", words[at])};
+        return ReadControl{{}, fmt::format("unknown control '{}': the controls are {}", words[at], JoinWithAnd(names))};
+    }
+    ReadControl read;
+    read.Line.Name = entry->Name;
+    for (std::size_t i = at + 1; i < words.size(); ++i) read.Line.Words.emplace_back(words[i]);
+    if (entry->When == timing) {
+        read.Error = entry->Accepts(read.Line);
+    } else if (timing == Timing::Timed) {
+        read.Error = fmt::format("'{}' is a setup line and takes no time", entry->Name);
+    } else {
+        read.Error = fmt::format("'{}' is a timed line: it needs a time before it", entry->Name);
+    }
+    return read;
+}
+
+std::string UnknownCommand(std::string_view what, const ScriptVocabulary& vocabulary) {
+    std::vector<std::string> commands{"pointer", "key", "pad", "screen"};
+    for (std::string& name : vocabulary.Names(Timing::Timed)) commands.push_back(std::move(name));
+    return fmt::format("unknown command '{}': the commands are {}", what, JoinWithAnd(commands));
+}
+
 }  // namespace
 
-std::optional<InputScript> InputScript::Parse(std::string_view text, std::string name) {
+bool InputScript::HasSetup(std::string_view name) const {
+    return std::any_of(Setup.begin(), Setup.end(), [name](const ControlLine& line) { return line.Name == name; });
+}
+
+std::optional<InputScript> InputScript::Parse(std::string_view text, std::string name,
+                                              const ScriptVocabulary& vocabulary) {
     InputScript script;
     script.Name = std::move(name);
     int broken = 0;
@@ -251,13 +250,21 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
         const auto fail = [&](const std::string& error) {
             if (++broken <= kMaxErrorsShown) Log::Error("{}:{}: {}", script.Name, lineNumber, error);
         };
-        if (words[0] == "seed" || words[0] == "set" || words[0] == "autopilot") {
+        if (words[0] == "seed" || words[0] == "set") {
             if (std::string error = script.ReadSetup(words); !error.empty()) fail(error);
+            continue;
+        }
+        if (std::optional<ReadControl> setup = ReadControlLine(words, 0, vocabulary, Timing::Setup)) {
+            if (setup->Error.empty()) {
+                script.Setup.push_back(std::move(setup->Line));
+            } else {
+                fail(setup->Error);
+            }
             continue;
         }
         InputScriptCommand command;
         command.Line = lineNumber;
-        const std::optional<float> time = ToFloat(words[0]);
+        const std::optional<float> time = ReadScriptFloat(words[0]);
         if (!time) {
             fail(fmt::format("a line starts with its time in seconds, found '{}'", words[0]));
             continue;
@@ -289,12 +296,25 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
             fail(fmt::format("nothing can follow the end at {}", *script.End));
             continue;
         }
-        LineReader reader(std::move(words), command);
-        if (!reader.Read()) {
-            fail(reader.Error);
+        if (LineReader::IsDeviceLine(words[1])) {
+            LineReader reader(std::move(words), command);
+            if (!reader.Read()) {
+                fail(reader.Error);
+                continue;
+            }
+        } else if (std::optional<ReadControl> control = ReadControlLine(words, 1, vocabulary, Timing::Timed)) {
+            if (!control->Error.empty()) {
+                fail(control->Error);
+                continue;
+            }
+            command.What = Kind::Control;
+            command.Control = static_cast<std::uint32_t>(script.Controls.size());
+            script.Controls.push_back(std::move(control->Line));
+        } else {
+            fail(UnknownCommand(words[1], vocabulary));
             continue;
         }
-        script.Commands.push_back(command);
+        script.Commands.push_back(std::move(command));
     }
     if (broken > kMaxErrorsShown) {
         const int rest = broken - kMaxErrorsShown;
@@ -305,11 +325,6 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
 }
 
 std::string InputScript::ReadSetup(const std::vector<std::string_view>& words) {
-    if (words[0] == "autopilot") {
-        if (words.size() != 1) return "'autopilot' takes nothing more";
-        Autopilot = true;
-        return {};
-    }
     if (words.size() != 2) return fmt::format("'{}' takes one value", words[0]);
     if (words[0] == "set") {
         const std::string_view setting = words[1];
@@ -328,7 +343,7 @@ std::string InputScript::ReadSetup(const std::vector<std::string_view>& words) {
     return {};
 }
 
-std::optional<InputScript> InputScript::Load(const std::filesystem::path& path) {
+std::optional<InputScript> InputScript::Load(const std::filesystem::path& path, const ScriptVocabulary& vocabulary) {
     // Non-blocking: opening a pipe that has no writer would otherwise wait for one.
     const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (descriptor < 0) {
@@ -361,7 +376,7 @@ std::optional<InputScript> InputScript::Load(const std::filesystem::path& path) 
         Log::Error("Cannot read input script {}: {}", path.string(), problem);
         return std::nullopt;
     }
-    return Parse(text, path.string());
+    return Parse(text, path.string(), vocabulary);
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/input/InputScriptCommand.h"
 #include "engine/input/Pointer.h"
+#include "engine/input/ScriptVocabulary.h"
 
 #include <filesystem>
 #include <optional>
@@ -13,13 +14,11 @@ namespace engine {
 
 // Timed input for headless runs, written as text, one command a line:
 //
-//     # run up, charge a punch, then steer right with the keyboard
-//     0      joystick 0 1
-//     0.5    action down
-//     1.25   action up
-//     1.5    joystick release
-//     2      key down D
-//     3      key up D
+//     # steer right with the keyboard, then tap the screen
+//     0      key down D
+//     1      key up D
+//     1.5    pointer down 270 480
+//     1.6    pointer up
 //
 // A line is a time, a command and its arguments, apart by spaces or tabs. The time is in seconds
 // of real time from the script's first frame and never goes back; a command fires in the first
@@ -33,18 +32,18 @@ namespace engine {
 //     pad N connect, pad N disconnect      N is 1 or 2
 //     pad N down B, pad N up B    button B, 0..19
 //     screen W H [DPI]            the screen's size in pixels and its dots per inch
-//     joystick X Y                the on-screen joystick held at direction X Y, each -1..1
-//     joystick press X Y, joystick drag X Y    a finger on the joystick, at pixels X Y
-//     joystick release
-//     action down, action up      the on-screen action button
+//     control NAME WORDS...       a control line: what NAME and its words mean is up to whoever
+//                                 added NAME to the vocabulary the script is read with (see
+//                                 ScriptVocabulary); `NAME WORDS...` alone says the same
 //     end                         the recording stops here: a replay runs up to this time
 //
-// A recording of a window session (`brawl play --record`) also carries, on lines without a time,
-// how the session was set up; a replay takes them over:
+// A recording of a window session also carries, on lines without a time, how the session was set
+// up; a replay takes them over:
 //
 //     seed N                      the session's random seed
 //     set Group.Field=VALUE       a configuration override the session ran with (repeatable)
-//     autopilot                   the autopilot played the player
+//     control NAME WORDS...       a setup line of the vocabulary (`NAME WORDS...` alone says the
+//                                 same), kept in Setup for whoever added it
 //
 // A recording writes the screen's size and density first, then what each frame's devices did, at
 // the frame's start time (frame N at N/60 s), pointers in the screen's pixels.
@@ -52,9 +51,12 @@ class InputScript {
 public:
     std::string Name;  // the file, in messages
     std::vector<InputScriptCommand> Commands;
+    // The timed control lines, in order; their commands point into it.
+    std::vector<ControlLine> Controls;
     std::optional<unsigned long long> Seed;
     std::vector<std::string> Settings;
-    bool Autopilot = false;
+    // The vocabulary's setup lines, in the order they were written.
+    std::vector<ControlLine> Setup;
     // Where an `end` line stops the replay, in seconds.
     std::optional<float> End;
 
@@ -67,12 +69,20 @@ public:
     // Broken lines shown one by one before the rest are only counted.
     static constexpr int kMaxErrorsShown = 20;
 
+    // Whether a setup line of that name was written.
+    bool HasSetup(std::string_view name) const;
+    // The line of a control command of this script.
+    const ControlLine& ControlOf(const InputScriptCommand& command) const { return Controls[command.Control]; }
+
     // Each broken line is an error "NAME:LINE: what is wrong" (after the first kMaxErrorsShown,
-    // one line counts the rest); any of them and there is no script.
-    static std::optional<InputScript> Parse(std::string_view text, std::string name);
+    // one line counts the rest); any of them and there is no script. Control lines are read with
+    // `vocabulary`: without one, only the engine's own lines are known.
+    static std::optional<InputScript> Parse(std::string_view text, std::string name,
+                                            const ScriptVocabulary& vocabulary = ScriptVocabulary());
     // Only a regular file (or a link to one) of at most kMaxBytes: a pipe, a device or a folder
     // is an error, and reading never waits for a writer.
-    static std::optional<InputScript> Load(const std::filesystem::path& path);
+    static std::optional<InputScript> Load(const std::filesystem::path& path,
+                                           const ScriptVocabulary& vocabulary = ScriptVocabulary());
 
 private:
     // A setup line; the problem, or empty.

@@ -1,24 +1,22 @@
 #pragma once
 
-#include "engine/core/Math.h"
 #include "engine/input/DeviceEvent.h"
+
+#include <cstdint>
 
 namespace engine {
 
-// One line of an input script (see InputScript for the text form): a device event, or a command
-// for the on-screen controls.
+// One timed line of an input script (see InputScript for the text form): a device event, or a
+// control line for whoever added its name to the script's vocabulary. A control line's words are
+// kept beside the commands, so a long recording of devices costs no more for them.
 struct InputScriptCommand {
-    enum class Kind {
-        Device,
-        JoystickDirection, JoystickPress, JoystickDrag, JoystickRelease,
-        ActionDown, ActionUp,
-    };
+    enum class Kind { Device, Control };
 
     float Time = 0.0f;  // seconds of real time from the script's first frame
     int Line = 0;       // where it was written, for messages
     Kind What = Kind::Device;
     DeviceEvent Device;         // what a device line holds
-    Vector2 Point{0.0f, 0.0f};  // a joystick direction, or the joystick finger's pixels
+    std::uint32_t Control = 0;  // a control line's place in its script's Controls
 };
 
 }  // namespace engine

@@ -4,7 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/DeviceEvent.h"
 #include "engine/input/Input.h"
-#include "engine/input/ScreenControls.h"
+#include "engine/input/ScriptControls.h"
 
 namespace engine {
 
@@ -13,10 +13,10 @@ namespace {
 constexpr float kTimeTolerance = 1e-4f;
 }  // namespace
 
-ScriptedInputSource::ScriptedInputSource(InputScript script, ScreenControls* controls)
+ScriptedInputSource::ScriptedInputSource(InputScript script, ScriptControls* controls)
     : m_Script(std::move(script)), m_Controls(controls) {}
 
-ScriptedInputSource::ScriptedInputSource(InputScript script, std::unique_ptr<ScreenControls> controls)
+ScriptedInputSource::ScriptedInputSource(InputScript script, std::unique_ptr<ScriptControls> controls)
     : m_Script(std::move(script)), m_OwnedControls(std::move(controls)), m_Controls(m_OwnedControls.get()) {}
 
 ScriptedInputSource::~ScriptedInputSource() = default;
@@ -38,34 +38,17 @@ bool ScriptedInputSource::HasControls(const InputScriptCommand& command) {
     if (m_Controls) return true;
     if (!m_WarnedNoControls) {
         m_WarnedNoControls = true;
-        Log::Warning("{}:{}: there are no on-screen controls to drive; joystick and action lines are skipped",
-                     m_Script.Name, command.Line);
+        Log::Warning("{}:{}: there are no controls to drive; control lines such as '{}' are skipped", m_Script.Name,
+                     command.Line, m_Script.ControlOf(command).Name);
     }
     return false;
 }
 
 void ScriptedInputSource::Fire(const InputScriptCommand& command, Input& input) {
-    using Kind = InputScriptCommand::Kind;
-    switch (command.What) {
-        case Kind::Device: Report(command.Device, input); return;
-        case Kind::JoystickDirection:
-            if (HasControls(command)) m_Controls->JoystickDirection(command.Point);
-            return;
-        case Kind::JoystickPress:
-            if (HasControls(command)) m_Controls->JoystickPress(command.Point);
-            return;
-        case Kind::JoystickDrag:
-            if (HasControls(command)) m_Controls->JoystickDrag(command.Point);
-            return;
-        case Kind::JoystickRelease:
-            if (HasControls(command)) m_Controls->JoystickRelease();
-            return;
-        case Kind::ActionDown:
-            if (HasControls(command)) m_Controls->ActionButtonDown();
-            return;
-        case Kind::ActionUp:
-            if (HasControls(command)) m_Controls->ActionButtonUp();
-            return;
+    if (command.What == InputScriptCommand::Kind::Device) {
+        Report(command.Device, input);
+    } else if (HasControls(command)) {
+        m_Controls->Control(m_Script.ControlOf(command));
     }
 }
 

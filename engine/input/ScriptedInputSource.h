@@ -8,18 +8,18 @@
 
 namespace engine {
 
-class ScreenControls;
+class ScriptControls;
 
-// Replays an input script: device commands go to the scene's Input, joystick and action-button
-// commands to the on-screen controls it was given. Its clock starts at its first poll.
+// Replays an input script: device commands go to the scene's Input, control lines to the
+// controls it was given. Its clock starts at its first poll.
 class ScriptedInputSource final : public InputSource {
 public:
-    explicit ScriptedInputSource(InputScript script, ScreenControls* controls = nullptr);
-    ScriptedInputSource(InputScript script, std::unique_ptr<ScreenControls> controls);
+    explicit ScriptedInputSource(InputScript script, ScriptControls* controls = nullptr);
+    ScriptedInputSource(InputScript script, std::unique_ptr<ScriptControls> controls);
     ~ScriptedInputSource() override;
 
     // Not owned: they must outlive the source.
-    void SetControls(ScreenControls* controls) { m_Controls = controls; }
+    void SetControls(ScriptControls* controls) { m_Controls = controls; }
     void Poll(Input& input) override;
 
     // Every command has fired.
@@ -31,8 +31,8 @@ private:
     bool HasControls(const InputScriptCommand& command);
 
     InputScript m_Script;
-    std::unique_ptr<ScreenControls> m_OwnedControls;
-    ScreenControls* m_Controls = nullptr;
+    std::unique_ptr<ScriptControls> m_OwnedControls;
+    ScriptControls* m_Controls = nullptr;
     std::size_t m_Next = 0;
     bool m_Started = false;
     bool m_WarnedNoControls = false;

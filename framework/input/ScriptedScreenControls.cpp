@@ -1,8 +1,10 @@
 #include "framework/input/ScriptedScreenControls.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "framework/input/InputManager.h"
+#include "framework/input/ScreenControlLine.h"
 #include "framework/ui/HUDManager.h"
 #include "platform/joystick/Joystick.h"
 
@@ -19,6 +21,15 @@ platform::Joystick* ScriptedScreenControls::Joystick() {
     }
     m_Driven = joystick;
     return joystick;
+}
+
+void ScriptedScreenControls::Control(const engine::ControlLine& i_Line) {
+    ScreenControlLine line;
+    if (const std::string error = ScreenControlLine::Read(i_Line, line); !error.empty()) {
+        engine::Log::Warning("The on-screen controls skip a script line: {}", error);
+        return;
+    }
+    line.ApplyTo(*this);
 }
 
 void ScriptedScreenControls::Follow() {

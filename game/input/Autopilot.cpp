@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/input/ScreenControls.h"
+#include "framework/input/ScreenControls.h"
 #include "framework/camera/CameraBehaviour.h"
 #include "framework/core/GameConfig.h"
 #include "framework/flow/eGameState.h"
@@ -34,7 +34,7 @@ float FlatAngle(const engine::Vector3& i_From, const engine::Vector3& i_To) {
 }  // namespace
 
 // The floor it steers by is the level's, learnt in the scene the level is in.
-Autopilot::Autopilot(engine::Scene&, std::unique_ptr<engine::ScreenControls> i_Controls)
+Autopilot::Autopilot(engine::Scene&, std::unique_ptr<CopperleafSDK::ScreenControls> i_Controls)
     : m_Controls(std::move(i_Controls)) {}
 
 Autopilot::~Autopilot() = default;

@@ -10,8 +10,11 @@
 
 namespace engine {
 class Scene;
-class ScreenControls;
 }  // namespace engine
+
+namespace CopperleafSDK {
+class ScreenControls;
+}  // namespace CopperleafSDK
 
 class CharacterBase;
 class Level;
@@ -29,7 +32,7 @@ class Player;
 // once.
 class Autopilot final : public engine::InputSource {
 public:
-    Autopilot(engine::Scene& i_Scene, std::unique_ptr<engine::ScreenControls> i_Controls);
+    Autopilot(engine::Scene& i_Scene, std::unique_ptr<CopperleafSDK::ScreenControls> i_Controls);
     ~Autopilot() override;
 
     void Poll(engine::Input& i_Input) override;
@@ -95,7 +98,7 @@ private:
     void ReleaseActionButton();
     void ReleaseAll();
 
-    std::unique_ptr<engine::ScreenControls> m_Controls;
+    std::unique_ptr<CopperleafSDK::ScreenControls> m_Controls;
     AutopilotOpponentWatch m_Watch;
     AutopilotGoal m_Goal;
     engine::Vector3 m_Steering{0.0f};

@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/input/ScreenControls.h"
+#include "framework/input/ScreenControls.h"
 #include "framework/flow/eGameState.h"
 #include "game/fighters/Player.h"
 #include "game/input/AutopilotPlane.h"
@@ -12,7 +12,7 @@
 
 #include <limits>
 
-NewPlayerPilot::NewPlayerPilot(std::unique_ptr<engine::ScreenControls> i_Controls) : m_Controls(std::move(i_Controls)) {}
+NewPlayerPilot::NewPlayerPilot(std::unique_ptr<CopperleafSDK::ScreenControls> i_Controls) : m_Controls(std::move(i_Controls)) {}
 
 NewPlayerPilot::~NewPlayerPilot() = default;
 

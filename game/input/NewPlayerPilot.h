@@ -6,9 +6,9 @@
 
 #include <memory>
 
-namespace engine {
+namespace CopperleafSDK {
 class ScreenControls;
-}  // namespace engine
+}  // namespace CopperleafSDK
 
 class CharacterBase;
 class Level;
@@ -21,7 +21,7 @@ class Player;
 // joystick and PUNCH button as a finger would. Outside play it lets go of everything.
 class NewPlayerPilot final : public engine::InputSource {
 public:
-    explicit NewPlayerPilot(std::unique_ptr<engine::ScreenControls> i_Controls);
+    explicit NewPlayerPilot(std::unique_ptr<CopperleafSDK::ScreenControls> i_Controls);
     ~NewPlayerPilot() override;
 
     void Poll(engine::Input& i_Input) override;
@@ -45,7 +45,7 @@ private:
     void Look(const Level& i_Level, const Player& i_Player);
     void ReleaseAll();
 
-    std::unique_ptr<engine::ScreenControls> m_Controls;
+    std::unique_ptr<CopperleafSDK::ScreenControls> m_Controls;
     engine::Ref<CharacterBase> m_Target;
     engine::Vector3 m_Heading{0.0f};
     float m_NextLook = 0.0f;

@@ -149,6 +149,37 @@ TEST_F(SimLevelsTest, AScriptThatRunsOffTheArenaLosesTheLevel) {
     EXPECT_EQ(StoredCurrentLevel(), 0) << "a loss keeps the level";
 }
 
+// The shipped script writes the game's words alone, as scripts always did; spelled out as control
+// lines it plays the very same levels.
+TEST_F(SimLevelsTest, TheShippedScriptPlaysTheSameInEitherSpelling) {
+    std::ifstream shipped(fs::path(BRAWL_SOURCE_DIR) / "tests" / "scripts" / "new-player.txt");
+    ASSERT_TRUE(shipped);
+    std::string spelledOut;
+    int timed = 0;
+    for (std::string line; std::getline(shipped, line);) {
+        const std::size_t word = line.find(' ');
+        if (!line.empty() && line[0] != '#' && word != std::string::npos) {
+            line.insert(word + 1, "control ");
+            ++timed;
+        }
+        spelledOut += line + "\n";
+    }
+    ASSERT_GT(timed, 10);
+    const fs::path spelled = m_Dir / "spelled.txt";
+    std::ofstream(spelled) << spelledOut;
+
+    std::vector<std::vector<std::string>> levels;
+    for (const fs::path& script : {fs::path(BRAWL_SOURCE_DIR) / "tests" / "scripts" / "new-player.txt", spelled}) {
+        const Result result =
+            BrawlCommandTest::Run({"--data-dir", (m_Dir / script.stem()).string(), "sim", "--levels", "2", "--seed", "1",
+                                   "--input", script.string(), "--json"});
+        ASSERT_EQ(result.Status, 0) << result.Err;
+        levels.push_back(Split(result.Out).LevelLines);
+    }
+    ASSERT_EQ(levels[0].size(), 2u);
+    EXPECT_EQ(levels[1], levels[0]);
+}
+
 TEST_F(SimLevelsTest, ABrokenScriptIsNamedByFileAndLineAndNothingRuns) {
     const fs::path script = Script("0 joystick 0 1\n1 jump\n");
     const Result result = BrawlCommandTest::Run(WithData({"sim", "--levels", "1", "--input", script.string()}));

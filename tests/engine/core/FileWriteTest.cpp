@@ -69,7 +69,7 @@ TEST(FileWriteTest, ARecordingCutShortFailsAndIsRemoved) {
     EXPECT_TRUE(UnderASizeLimit(
         [](const std::filesystem::path& i_File) {
             engine::InputRecorder recorder;
-            if (!recorder.Open(i_File, 1, {}, false)) return false;
+            if (!recorder.Open(i_File, 1, {})) return false;
             engine::DeviceEvent press;
             press.What = engine::DeviceEvent::Kind::KeyDown;
             press.Key = engine::KeyCode::Space;
@@ -80,7 +80,7 @@ TEST(FileWriteTest, ARecordingCutShortFailsAndIsRemoved) {
     EXPECT_FALSE(std::filesystem::exists(file));
 
     engine::InputRecorder device;
-    EXPECT_FALSE(device.Open("/dev/full", 1, {}, false));
+    EXPECT_FALSE(device.Open("/dev/full", 1, {}));
     EXPECT_TRUE(std::filesystem::exists("/dev/full"));
 }
 

@@ -1,6 +1,7 @@
 #include "engine/input/InputScript.h"
 
 #include "engine/core/Log.h"
+#include "tests/engine/input/LampWords.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -12,7 +13,9 @@
 
 namespace {
 
+using engine::ControlLine;
 using engine::InputScript;
+using input_tests::LampWords;
 using Kind = engine::InputScriptCommand::Kind;
 using DeviceKind = engine::DeviceEvent::Kind;
 
@@ -39,14 +42,14 @@ private:
 TEST(InputScript, AGoodFileGivesEveryCommandInOrderWithItsLine) {
     TempScriptFolder folder;
     const std::filesystem::path path = folder.Write("good.txt",
-                                                    "# a run up and a punch\n"
+                                                    "# the lights, then every device\n"
                                                     "\n"
-                                                    "0      joystick 0 1\n"
-                                                    "0.5    action down   # charge\r\n"
-                                                    "1.25\taction up\n"
-                                                    "1.5    joystick release\n"
-                                                    "1.5    joystick press 540 360\n"
-                                                    "1.6    joystick drag 600 300\n"
+                                                    "0      lamp on\n"
+                                                    "0.5    control lamp off   # spelled out\r\n"
+                                                    "1.25\tlamp on\n"
+                                                    "1.5    control\tlamp  off\n"
+                                                    "1.5    lamp on\n"
+                                                    "1.6    lamp off\n"
                                                     "2      key down LeftArrow\n"
                                                     "2.5    key up LeftArrow\n"
                                                     "3      pointer down 100 200\n"
@@ -59,19 +62,19 @@ TEST(InputScript, AGoodFileGivesEveryCommandInOrderWithItsLine) {
                                                     "5      screen 720 1280 320\n"
                                                     "5      screen 800 600");
     engine::LogCapture log;
-    const std::optional<InputScript> script = InputScript::Load(path);
+    const std::optional<InputScript> script = InputScript::Load(path, LampWords());
     ASSERT_TRUE(script.has_value());
     EXPECT_TRUE(log.Lines().empty());
     EXPECT_EQ(script->Name, path.string());
 
-    // Device lines hold the device event; the others work the on-screen controls.
+    // Device lines hold the device event; control lines their name and words, either spelling.
     struct Expected {
         Kind What;
         DeviceKind Device = DeviceKind::PointerDown;
     };
     const std::vector<Expected> expected{
-        {Kind::JoystickDirection}, {Kind::ActionDown}, {Kind::ActionUp}, {Kind::JoystickRelease},
-        {Kind::JoystickPress}, {Kind::JoystickDrag}, {Kind::Device, DeviceKind::KeyDown},
+        {Kind::Control}, {Kind::Control}, {Kind::Control}, {Kind::Control},
+        {Kind::Control}, {Kind::Control}, {Kind::Device, DeviceKind::KeyDown},
         {Kind::Device, DeviceKind::KeyUp}, {Kind::Device, DeviceKind::PointerDown},
         {Kind::Device, DeviceKind::PointerMove}, {Kind::Device, DeviceKind::PointerUp},
         {Kind::Device, DeviceKind::PadConnect}, {Kind::Device, DeviceKind::PadButtonDown},
@@ -87,9 +90,10 @@ TEST(InputScript, AGoodFileGivesEveryCommandInOrderWithItsLine) {
 
     const auto& commands = script->Commands;
     EXPECT_EQ(commands[0].Line, 3);
-    EXPECT_EQ(commands[0].Point, engine::Vector2(0, 1));
+    const std::vector<ControlLine> lamps{{"lamp", {"on"}}, {"lamp", {"off"}}, {"lamp", {"on"}},
+                                         {"lamp", {"off"}}, {"lamp", {"on"}}, {"lamp", {"off"}}};
+    for (std::size_t i = 0; i < lamps.size(); ++i) EXPECT_EQ(script->ControlOf(commands[i]), lamps[i]) << "command " << i;
     EXPECT_FLOAT_EQ(commands[2].Time, 1.25f);
-    EXPECT_EQ(commands[5].Point, engine::Vector2(600, 300));
     EXPECT_EQ(commands[6].Device.Key, engine::KeyCode::LeftArrow);
     EXPECT_EQ(commands[8].Device.PointerId, 0);
     EXPECT_EQ(commands[9].Device.PointerId, 2);
@@ -172,7 +176,7 @@ class BrokenScriptLine : public testing::TestWithParam<BrokenLine> {};
 TEST_P(BrokenScriptLine, IsNamedWithFileAndLineAndGivesNoScript) {
     engine::LogCapture log;
     const std::string text = std::string("0 key down W\n# fine so far\n") + GetParam().Line + "\n9 key up W\n";
-    EXPECT_FALSE(InputScript::Parse(text, "run.txt").has_value());
+    EXPECT_FALSE(InputScript::Parse(text, "run.txt", LampWords()).has_value());
     EXPECT_EQ(log.Texts(engine::LogLevel::Error), std::vector<std::string>{std::string("run.txt:3: ") + GetParam().Error});
 }
 
@@ -183,7 +187,7 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenLine{"-1 key down W", "the time must be 0 to 86400 seconds, found -1"},
         BrokenLine{"3.6e7 end", "the time must be 0 to 86400 seconds, found 3.6e7"},
         BrokenLine{"1.5", "a command must follow the time 1.5"},
-        BrokenLine{"1 jump", "unknown command 'jump': the commands are pointer, key, pad, screen, joystick and action"},
+        BrokenLine{"1 jump", "unknown command 'jump': the commands are pointer, key, pad, screen and lamp"},
         BrokenLine{"1 key down Jump", "unknown key 'Jump'"},
         BrokenLine{"1 key press W", "key needs down or up, found 'press'"},
         BrokenLine{"1 key down", "'key down' takes a key name"},
@@ -201,27 +205,80 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenLine{"1 screen 0 600", "the screen size must be positive, found 0x600"},
         BrokenLine{"1 screen 800 600 0", "the density must be positive, found 0"},
         BrokenLine{"1 screen 800", "'screen' takes a width and a height in pixels and optional dots per inch"},
-        BrokenLine{"1 joystick 1.5 0", "a joystick direction is -1 to 1 on each axis, found 1.5 0"},
-        BrokenLine{"1 joystick 0", "joystick needs a direction X Y, or press X Y, drag X Y or release"},
-        BrokenLine{"1 joystick press 5", "'joystick press' takes X Y in pixels"},
-        BrokenLine{"1 joystick release now", "'joystick release' takes nothing more"},
-        BrokenLine{"1 action", "action needs down or up"},
-        BrokenLine{"1 action down twice", "'action down' takes nothing more"}));
+        // Control lines: the engine names what it cannot place, the vocabulary what is wrong with its words.
+        BrokenLine{"1 control", "control needs the name of a control"},
+        BrokenLine{"1 control jump up", "unknown control 'jump': the controls are lamp and mode"},
+        BrokenLine{"1 lamp dim", "lamp needs on or off, found 'dim'"},
+        BrokenLine{"1 control lamp", "lamp needs on or off"},
+        BrokenLine{"1 mode fast", "'mode' is a setup line and takes no time"},
+        BrokenLine{"control lamp on", "'lamp' is a timed line: it needs a time before it"},
+        BrokenLine{"lamp on", "'lamp' is a timed line: it needs a time before it"},
+        BrokenLine{"mode", "mode takes one name"},
+        BrokenLine{"control jump", "unknown control 'jump': the controls are lamp and mode"}));
+
+// Without a vocabulary only the engine's own lines read; a control line names what is unknown.
+TEST(InputScript, WithoutAVocabularyAControlLineIsUnknownByName) {
+    engine::LogCapture log;
+    EXPECT_FALSE(InputScript::Parse("0 key down W\n1 control lamp on\n2 lamp on\n", "bare.txt").has_value());
+    EXPECT_EQ(log.Texts(engine::LogLevel::Error),
+              (std::vector<std::string>{"bare.txt:2: unknown control 'lamp': no controls are known",
+                                        "bare.txt:3: unknown command 'lamp': the commands are pointer, key, pad and screen"}));
+}
+
+TEST(InputScript, SetupLinesOfTheVocabularyAreKeptInOrderInEitherSpelling) {
+    const std::optional<InputScript> script =
+        InputScript::Parse("seed 3\nmode fast\n0 lamp on\ncontrol mode slow\n", "setup.txt", LampWords());
+    ASSERT_TRUE(script.has_value());
+    EXPECT_EQ(script->Setup, (std::vector<ControlLine>{{"mode", {"fast"}}, {"mode", {"slow"}}}));
+    EXPECT_TRUE(script->HasSetup("mode"));
+    EXPECT_FALSE(script->HasSetup("lamp"));
+    EXPECT_EQ(script->Seed, 3u);
+    EXPECT_EQ(script->Commands.size(), 1u);
+}
+
+struct BadWord {
+    const char* Name;
+    const char* Error;
+};
+
+class ScriptVocabularyBadWord : public testing::TestWithParam<BadWord> {};
+
+// A word that could not read back as its own, or that would take over one of the engine's, is refused.
+TEST_P(ScriptVocabularyBadWord, IsRefusedWithTheReason) {
+    engine::ScriptVocabulary words = LampWords();
+    engine::LogCapture log;
+    EXPECT_FALSE(words.Add(GetParam().Name, engine::ScriptVocabulary::Timing::Timed,
+                           [](const ControlLine&) { return std::string(); }));
+    EXPECT_EQ(log.Texts(engine::LogLevel::Error),
+              std::vector<std::string>{fmt::format("The script word '{}' cannot be added: {}", GetParam().Name,
+                                                   GetParam().Error)});
+    EXPECT_EQ(words.Names(), (std::vector<std::string>{"lamp", "mode"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, ScriptVocabularyBadWord,
+                         testing::Values(BadWord{"", "it is empty"}, BadWord{"5", "it would read as a time"},
+                                         BadWord{"-lamp", "it would read as a time"},
+                                         BadWord{"red lamp", "it holds a space or '#'"},
+                                         BadWord{"lamp#2", "it holds a space or '#'"},
+                                         BadWord{"pointer", "the engine reads it itself"},
+                                         BadWord{"control", "the engine reads it itself"},
+                                         BadWord{"end", "the engine reads it itself"},
+                                         BadWord{"lamp", "it was added before"}));
 
 TEST(InputScript, TimeGoingBackIsAnErrorOnTheLineThatGoesBack) {
     engine::LogCapture log;
-    EXPECT_FALSE(InputScript::Parse("1 action down\n2 action up\n1.5 action down\n", "back.txt").has_value());
+    EXPECT_FALSE(InputScript::Parse("1 key down A\n2 key up A\n1.5 key down A\n", "back.txt").has_value());
     EXPECT_EQ(log.Texts(engine::LogLevel::Error),
               std::vector<std::string>{"back.txt:3: the time 1.5 comes before the previous line's 2"});
 }
 
 TEST(InputScript, EveryBrokenLineIsReported) {
     engine::LogCapture log;
-    EXPECT_FALSE(InputScript::Parse("0 key down Q1\n1 action up\n2 hop\n", "many.txt").has_value());
+    EXPECT_FALSE(InputScript::Parse("0 key down Q1\n1 lamp on\n2 hop\n", "many.txt", LampWords()).has_value());
     EXPECT_EQ(log.Texts(engine::LogLevel::Error),
               (std::vector<std::string>{"many.txt:1: unknown key 'Q1'",
                                         "many.txt:3: unknown command 'hop': the commands are pointer, key, pad, "
-                                        "screen, joystick and action"}));
+                                        "screen and lamp"}));
 }
 
 TEST(InputScript, AnEmptyScriptIsAScriptWithNothingToDo) {

@@ -4,7 +4,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
-#include "engine/input/ScreenControls.h"
+#include "engine/input/InputRecorder.h"
+#include "engine/input/ScriptControls.h"
+#include "tests/engine/input/LampWords.h"
 
 #include <gtest/gtest.h>
 
@@ -16,18 +18,13 @@ namespace {
 using engine::Input;
 using engine::KeyCode;
 
-// Writes down each call with the frame it came in.
-class RecordingControls : public engine::ScreenControls {
+// Writes down each control line with the frame it came in.
+class RecordingControls : public engine::ScriptControls {
 public:
     explicit RecordingControls(const engine::HeadlessRunner& runner) : m_Runner(runner) {}
     std::vector<std::string> Calls;
 
-    void JoystickDirection(const engine::Vector2& d) override { Note(fmt::format("direction {} {}", d.x, d.y)); }
-    void JoystickPress(const engine::Vector2& p) override { Note(fmt::format("press {} {}", p.x, p.y)); }
-    void JoystickDrag(const engine::Vector2& p) override { Note(fmt::format("drag {} {}", p.x, p.y)); }
-    void JoystickRelease() override { Note("release"); }
-    void ActionButtonDown() override { Note("action down"); }
-    void ActionButtonUp() override { Note("action up"); }
+    void Control(const engine::ControlLine& line) override { Note(engine::InputRecorder::Describe(line)); }
 
 private:
     void Note(const std::string& call) { Calls.push_back(fmt::format("frame {}: {}", m_Runner.Frames() + 1, call)); }
@@ -38,8 +35,8 @@ class ScriptedInputSourceTest : public testing::Test {
 protected:
     ~ScriptedInputSourceTest() override { engine::Screen::Reset(); }
 
-    engine::ScriptedInputSource& Play(const std::string& text, engine::ScreenControls* controls) {
-        std::optional<engine::InputScript> script = engine::InputScript::Parse(text, "test.txt");
+    engine::ScriptedInputSource& Play(const std::string& text, engine::ScriptControls* controls) {
+        std::optional<engine::InputScript> script = engine::InputScript::Parse(text, "test.txt", input_tests::LampWords());
         EXPECT_TRUE(script.has_value());
         auto source = std::make_unique<engine::ScriptedInputSource>(std::move(*script), controls);
         return static_cast<engine::ScriptedInputSource&>(input.AdoptSource(std::move(source)));
@@ -53,17 +50,17 @@ protected:
 
 TEST_F(ScriptedInputSourceTest, EachCommandFiresInTheFirstFrameThatBeginsAtOrAfterItsTime) {
     // Frames begin at 0, 1/60, 2/60...: 0.5 s is frame 31 exactly, 0.51 s the one after.
-    Play("0 joystick 0 1\n0.5 action down\n0.51 action up\n1 joystick release\n", &controls);
+    Play("0 lamp on\n0.5 lamp off\n0.51 control lamp on\n1 lamp off\n", &controls);
     runner.Step(70);
-    EXPECT_EQ(controls.Calls, (std::vector<std::string>{"frame 1: direction 0 1", "frame 31: action down",
-                                                        "frame 32: action up", "frame 61: release"}));
+    EXPECT_EQ(controls.Calls, (std::vector<std::string>{"frame 1: lamp on", "frame 31: lamp off",
+                                                        "frame 32: lamp on", "frame 61: lamp off"}));
 }
 
 TEST_F(ScriptedInputSourceTest, CommandsOfOneTimeFireTogetherInTheirOrder) {
-    Play("0.1 joystick press 500 300\n0.1 joystick drag 520 340\n0.1 action down\n", &controls);
+    Play("0.1 lamp on\n0.1 lamp off\n0.1 key down A\n0.1 lamp on\n", &controls);
     runner.Step(10);
-    EXPECT_EQ(controls.Calls, (std::vector<std::string>{"frame 7: press 500 300", "frame 7: drag 520 340",
-                                                        "frame 7: action down"}));
+    EXPECT_EQ(controls.Calls, (std::vector<std::string>{"frame 7: lamp on", "frame 7: lamp off", "frame 7: lamp on"}));
+    EXPECT_TRUE(input.GetKey(KeyCode::A));
 }
 
 TEST_F(ScriptedInputSourceTest, DeviceCommandsReachTheSceneInputInTheFrameTheyFire) {
@@ -84,9 +81,9 @@ TEST_F(ScriptedInputSourceTest, DeviceCommandsReachTheSceneInputInTheFrameTheyFi
 
 TEST_F(ScriptedInputSourceTest, TheClockStartsAtTheFirstPollNotAtTheStartOfTheRun) {
     runner.Step(30);
-    Play("0.5 action down\n", &controls);
+    Play("0.5 lamp on\n", &controls);
     runner.Step(31);
-    EXPECT_EQ(controls.Calls, std::vector<std::string>{"frame 61: action down"});
+    EXPECT_EQ(controls.Calls, std::vector<std::string>{"frame 61: lamp on"});
 }
 
 TEST_F(ScriptedInputSourceTest, TheScreenCommandSetsSizeAndDensity) {
@@ -98,13 +95,13 @@ TEST_F(ScriptedInputSourceTest, TheScreenCommandSetsSizeAndDensity) {
 }
 
 TEST_F(ScriptedInputSourceTest, WithoutControlsTheirLinesAreSkippedWithOneWarning) {
-    engine::ScriptedInputSource& source = Play("0 joystick 1 0\n0 key down W\n0.1 action down\n", nullptr);
+    engine::ScriptedInputSource& source = Play("0 lamp on\n0 key down W\n0.1 lamp off\n", nullptr);
     runner.Step(10);
     EXPECT_TRUE(source.Finished());
     EXPECT_TRUE(input.GetKey(KeyCode::W));
     EXPECT_EQ(log.Texts(engine::LogLevel::Warning),
               std::vector<std::string>{
-                  "test.txt:1: there are no on-screen controls to drive; joystick and action lines are skipped"});
+                  "test.txt:1: there are no controls to drive; control lines such as 'lamp' are skipped"});
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "engine/core/Math.h"
 #include "engine/input/ScriptedInputSource.h"
 #include "framework/camera/CameraBehaviour.h"
+#include "framework/input/ScreenControlLine.h"
 #include "framework/input/ScriptedScreenControls.h"
 
 namespace input_tests {
@@ -185,8 +186,10 @@ TEST_F(InputManagerTest, AScriptWorksTheJoystickAndTheActionButtonThroughTheReal
     CopperleafSDK::HUDManager::Instance()->Joystick = nullptr;
     Play();
     InputEventRecorder recorder;
+    engine::ScriptVocabulary words;
+    CopperleafSDK::ScreenControlLine::AddWords(words);
     std::optional<engine::InputScript> script = engine::InputScript::Parse(
-        "0 joystick 0 1\n0.1 action down\n0.2 action up\n0.3 joystick release\n", "run.txt");
+        "0 joystick 0 1\n0.1 action down\n0.2 control action up\n0.3 joystick release\n", "run.txt", words);
     ASSERT_TRUE(script.has_value());
     devices().AdoptSource(std::make_unique<engine::ScriptedInputSource>(
         std::move(*script), std::make_unique<CopperleafSDK::ScriptedScreenControls>()));

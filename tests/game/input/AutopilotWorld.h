@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/input/Input.h"
-#include "engine/input/ScreenControls.h"
+#include "framework/input/ScreenControls.h"
 #include "framework/input/InputManager.h"
 #include "game/fighters/Player.h"
 #include "game/input/Autopilot.h"
@@ -19,7 +19,7 @@ using engine::Vector2;
 using engine::Vector3;
 
 // The on-screen controls as a list of what was done to them, and the direction last held.
-class RecordingControls final : public engine::ScreenControls {
+class RecordingControls final : public CopperleafSDK::ScreenControls {
 public:
     std::vector<std::string> Calls;
     Vector2 Direction{0.0f};
