@@ -27,6 +27,4 @@ std::shared_ptr<const AnimatorController> AnimatorControllerLibrary::Get(const s
     return controller;
 }
 
-void AnimatorControllerLibrary::Clear() { Loaded().clear(); }
-
 }  // namespace engine

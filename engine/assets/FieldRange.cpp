@@ -1,13 +1,15 @@
 #include "engine/assets/FieldRange.h"
 
 #include "engine/assets/AssetReport.h"
+#include "engine/core/EngineContext.h"
 
 namespace engine {
 namespace {
-FieldRange::Collector*& ActiveCollector() {
-    static FieldRange::Collector* active = nullptr;
-    return active;
-}
+struct ListeningCollector : EngineContext::Part {
+    FieldRange::Collector* Active = nullptr;
+};
+
+FieldRange::Collector*& ActiveCollector() { return EngineContext::Current().Get<ListeningCollector>().Active; }
 }  // namespace
 
 FieldRange::Collector::Collector() : m_Outer(ActiveCollector()) { ActiveCollector() = this; }

@@ -39,14 +39,22 @@ struct RandomState {
     std::uint32_t S[4] = {0x9E3779B9u, 0x243F6A88u, 0xB7E15162u, 0xDEADBEEFu};
 };
 
-// Everything the engine keeps for the whole process, in one place: the clock, the random state,
-// the active scene, the template registry, the physics settings, the instance-id counter, the
-// change counters, the scratch buffers that spare allocations, and the parts the modules above
-// the core keep here (the log, the application's flags, the asset caches, the UI atlas and font,
-// debug lines...). Game code reads it through the static facades (`Time`, `Random`,
-// `Scene::Active`, `Templates`, `Physics`, `MaterialLibrary`...); nothing else holds engine
-// state between frames. What belongs to one scene (its cameras, its physics world) lives in the
-// scene's systems instead.
+// Everything the engine keeps between frames, in one place. Its own fields: the clock, the
+// random state, the change counters, the active scene, the template registry, the physics
+// settings, the instance-id counter and the scratch that spares allocations. Its parts, one per
+// module above the core that keeps anything: the log (console level, file, captures), the
+// application's flags, the screen, the debug lines, the materials, textures, primitive meshes,
+// kept resources and their loaders, animator controllers and audio clips, the asset root,
+// overrides and report, the UI atlas and font, the preferences (the memory store and which store
+// is current), the listening range collector and the UI's draw scratch. Game code reads it
+// through the static facades (`Time`, `Random`, `Scene::Active`, `Templates`, `Physics`,
+// `MaterialLibrary`, `PlayerPrefs`...). What belongs to one scene (its cameras, canvases, event
+// systems, physics world, tweens, input) lives in the scene's systems and goes with the scene.
+//
+// Process-wide on purpose, outside it: the mesh id counter (a renderer's cache outlives a reset,
+// so an id never comes back), the part slot numbers (one per type), the pool routines' frames
+// are allocated from (a routine may outlive a reset and end only at exit) and the GL library,
+// loaded once.
 class EngineContext {
 public:
     // Inline: the clock is read dozens of times a frame.
@@ -73,16 +81,21 @@ public:
 
     // Back to what a fresh process has: clock at zero, the default random state, no active
     // scene, no templates, default gravity with every layer pair colliding, instance ids from 1,
-    // empty scratch, and every part gone (the log's captures and file, the application's flags,
-    // the asset caches, the atlas and font, the debug lines). Only the change counters keep
-    // going up, so a cache that outlives the reset still sees everything as changed. The tests
-    // call it before each test, so no test sees the world the last one left. (A run's
-    // `RunCore` resets only the clock, the random state and the application: the game
-    // registers its templates, layers and assets first.)
+    // empty scratch, and every part gone, so each starts again as a fresh one (the log without
+    // captures or file, no materials, textures, resources, loaders, clips or controllers, the
+    // default asset root, screen and application flags, empty preferences in memory). Only the
+    // change counters and the layer matrix version keep going up, so a cache or world that
+    // outlives the reset still sees everything as changed. Objects still holding what a part
+    // handed out (a mesh, a material) keep theirs. The tests call it before each test, so no
+    // test sees the world the last one left; the game never calls it. (A run's `RunCore` resets
+    // only the clock, the random state and the application: the game registers its templates,
+    // layers and assets first.)
     static void Reset();
-    // Drops every asset loaded from disk (each part's DropAssets), so the next use loads it again
-    // (the font is read again and the UI atlas built again round it); registrations, the clock and
-    // the scenes stay. Objects already holding an asset keep theirs.
+    // Drops every asset loaded from disk (each part's DropAssets: the kept resources, the
+    // materials, the animator controllers, the font, read again, and the UI atlas, built again
+    // round it), so the next use loads it again; what was registered in code (loaders, clips,
+    // textures, templates, sprite pictures, the font chosen), the clock and the scenes stay.
+    // Objects already holding an asset keep theirs.
     static void ReloadAssets();
 
     ClockState Clock;

@@ -1,32 +1,32 @@
 #include "engine/prefs/PlayerPrefs.h"
 
+#include "engine/core/EngineContext.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
 
 namespace engine {
 namespace {
 
-MemoryPreferenceStore& ProcessMemoryStore() {
-    static MemoryPreferenceStore store;
-    return store;
-}
+// The file store is the application's, not ours: a reset only forgets which one it was.
+struct PreferenceState : EngineContext::Part {
+    MemoryPreferenceStore Memory;
+    PreferenceStore* Current = nullptr;
+};
 
-PreferenceStore*& CurrentStore() {
-    static PreferenceStore* current = nullptr;
-    return current;
-}
+PreferenceState& State() { return EngineContext::Current().Get<PreferenceState>(); }
 
 }  // namespace
 
 PreferenceStore& PlayerPrefs::Store() {
-    PreferenceStore* current = CurrentStore();
-    return current ? *current : ProcessMemoryStore();
+    PreferenceState& state = State();
+    return state.Current ? *state.Current : state.Memory;
 }
 
-void PlayerPrefs::SetStore(PreferenceStore* store) { CurrentStore() = store; }
+void PlayerPrefs::SetStore(PreferenceStore* store) { State().Current = store; }
 
 void PlayerPrefs::ResetToMemory() {
-    ProcessMemoryStore().DeleteAll();
-    CurrentStore() = nullptr;
+    PreferenceState& state = State();
+    state.Memory.DeleteAll();
+    state.Current = nullptr;
 }
 
 int PlayerPrefs::GetInt(std::string_view key, int defaultValue) { return Store().GetInt(key, defaultValue); }

@@ -9,7 +9,8 @@
 namespace engine {
 
 // The game's door to its preferences: static calls over the current store. The application sets
-// its file store; until then (and in tests) a process-wide memory store answers.
+// its file store; until then (and in tests) a memory store of the engine context answers, which
+// EngineContext::Reset empties and makes current again.
 class PlayerPrefs {
 public:
     static int GetInt(std::string_view key, int defaultValue = 0);
@@ -26,7 +27,7 @@ public:
     // The store is not owned and must outlive its use; nullptr goes back to the memory store.
     static void SetStore(PreferenceStore* store);
     static PreferenceStore& Store();
-    // Empties the process-wide memory store and makes it current.
+    // Empties the memory store and makes it current.
     static void ResetToMemory();
 };
 

@@ -26,11 +26,6 @@ void Forget(Camera& camera) {
 
 Camera::~Camera() { Forget(*this); }
 
-Camera* Camera::Main() {
-    const Scene* scene = Scene::Active();
-    return scene ? Main(*scene) : nullptr;
-}
-
 Camera* Camera::Main(const Scene& scene) {
     const SceneCameras* cameras = SceneCameras::Find(scene);
     return cameras ? cameras->Main() : nullptr;

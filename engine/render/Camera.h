@@ -23,8 +23,6 @@ public:
     // The first enabled camera of the scene tagged "MainCamera", else its first enabled camera;
     // none when no camera of it is enabled. First means first created.
     static Camera* Main(const Scene& scene);
-    // The same in the active scene.
-    static Camera* Main();
 
     // Vertical, in degrees.
     float FieldOfView() const { return m_FieldOfView; }

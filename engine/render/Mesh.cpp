@@ -1,5 +1,6 @@
 #include "engine/render/Mesh.h"
 
+#include "engine/core/EngineContext.h"
 #include "engine/core/Log.h"
 #include "engine/render/PrimitiveMeshBuilder.h"
 
@@ -18,8 +19,17 @@ std::atomic<std::uint64_t> g_NextMeshId{1};
 Mesh::Mesh(std::string name)
     : m_Name(std::move(name)), m_Id(g_NextMeshId.fetch_add(1)), m_Life(std::make_shared<const char>(0)) {}
 
+namespace {
+// Built in code and never changed, so a reload of assets keeps them. A reset drops them: the
+// next ones are new meshes with new ids, and a renderer frees the old buffers once the last
+// holder lets go.
+struct PrimitiveMeshes : EngineContext::Part {
+    std::array<std::shared_ptr<const Mesh>, kPrimitiveMeshCount> ByKind;
+};
+}  // namespace
+
 std::shared_ptr<const Mesh> Mesh::Primitive(PrimitiveMesh kind) {
-    static std::array<std::shared_ptr<const Mesh>, kPrimitiveMeshCount> cache;
+    auto& cache = EngineContext::Current().Get<PrimitiveMeshes>().ByKind;
     const int index = static_cast<int>(kind);
     if (index < 0 || index >= kPrimitiveMeshCount) {
         Log::Error("There is no primitive mesh of kind {}", index);

@@ -25,7 +25,8 @@ public:
     Mesh(const Mesh&) = delete;
     Mesh& operator=(const Mesh&) = delete;
 
-    // The shared, never changing mesh of a primitive kind; built on first use.
+    // The shared, never changing mesh of a primitive kind; built on first use after each reset of
+    // the engine context (a renderer tells the new one from the old by its id).
     static std::shared_ptr<const Mesh> Primitive(PrimitiveMesh kind);
 
     const std::string& Name() const { return m_Name; }

@@ -1,5 +1,6 @@
 #include "engine/render/Texture.h"
 
+#include "engine/core/EngineContext.h"
 #include "engine/core/Log.h"
 
 #include <unordered_map>
@@ -9,9 +10,13 @@ namespace engine {
 
 namespace {
 
+// Made in code, never read from disk, so a reload of assets keeps them.
+struct RegisteredTextures : EngineContext::Part {
+    std::unordered_map<std::string, std::shared_ptr<const Texture>> ByName;
+};
+
 std::unordered_map<std::string, std::shared_ptr<const Texture>>& Library() {
-    static std::unordered_map<std::string, std::shared_ptr<const Texture>> library;
-    return library;
+    return EngineContext::Current().Get<RegisteredTextures>().ByName;
 }
 
 }  // namespace

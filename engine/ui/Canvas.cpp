@@ -1,5 +1,6 @@
 #include "engine/ui/Canvas.h"
 
+#include "engine/core/EnabledComponents.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Screen.h"
@@ -9,14 +10,6 @@
 #include <cmath>
 
 namespace engine {
-
-namespace {
-// Every enabled canvas of every scene, in the order enabled.
-std::vector<Canvas*>& EnabledCanvases() {
-    static std::vector<Canvas*> canvases;
-    return canvases;
-}
-}  // namespace
 
 RectTransform& Canvas::rectTransform() const { return *m_Rect; }
 
@@ -57,19 +50,18 @@ void Canvas::ForceRefresh() {
     m_Rect->ApplyLayoutBelow();
 }
 
-void Canvas::OnEnable() {
-    EnabledCanvases().push_back(this);
-}
+void Canvas::OnEnable() { EnabledComponents<Canvas>::Of(scene()).Add(this); }
 
 void Canvas::OnDisable() {
-    auto& canvases = EnabledCanvases();
-    canvases.erase(std::remove(canvases.begin(), canvases.end(), this), canvases.end());
+    if (auto* canvases = EnabledComponents<Canvas>::Find(scene())) canvases->Remove(this);
 }
 
 std::vector<Canvas*> Canvas::ActiveCanvases(const Scene& scene) {
     std::vector<Canvas*> result;
-    for (Canvas* canvas : EnabledCanvases()) {
-        if (&canvas->scene() == &scene && canvas->IsActiveAndEnabled()) result.push_back(canvas);
+    const EnabledComponents<Canvas>* canvases = EnabledComponents<Canvas>::Find(scene);
+    if (!canvases) return result;
+    for (Canvas* canvas : canvases->All()) {
+        if (canvas->IsActiveAndEnabled()) result.push_back(canvas);
     }
     std::stable_sort(result.begin(), result.end(),
                      [](const Canvas* a, const Canvas* b) { return a->SortingOrder < b->SortingOrder; });

@@ -1,5 +1,6 @@
 #include "engine/ui/EventSystem.h"
 
+#include "engine/core/EnabledComponents.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
@@ -12,11 +13,6 @@
 namespace engine {
 
 namespace {
-
-std::vector<EventSystem*>& EnabledSystems() {
-    static std::vector<EventSystem*> systems;
-    return systems;
-}
 
 // The active and enabled components of the object that implement the handler. Gathered first, so
 // that a handler may add or remove components.
@@ -51,18 +47,19 @@ GameObject* GetEventHandler(GameObject* object) {
 }  // namespace
 
 EventSystem* EventSystem::Current(const Scene& scene) {
-    for (EventSystem* system : EnabledSystems()) {
-        if (&system->scene() == &scene && system->IsActiveAndEnabled()) return system;
+    const EnabledComponents<EventSystem>* systems = EnabledComponents<EventSystem>::Find(scene);
+    if (!systems) return nullptr;
+    for (EventSystem* system : systems->All()) {
+        if (system->IsActiveAndEnabled()) return system;
     }
     return nullptr;
 }
 
-void EventSystem::OnEnable() { EnabledSystems().push_back(this); }
+void EventSystem::OnEnable() { EnabledComponents<EventSystem>::Of(scene()).Add(this); }
 
 void EventSystem::OnDisable() {
     ReleaseAll();
-    auto& systems = EnabledSystems();
-    systems.erase(std::remove(systems.begin(), systems.end(), this), systems.end());
+    if (auto* systems = EnabledComponents<EventSystem>::Find(scene())) systems->Remove(this);
 }
 
 std::vector<Graphic*> EventSystem::RaycastAll(const Vector2& screenPoint) const {

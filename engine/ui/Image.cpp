@@ -1,5 +1,6 @@
 #include "engine/ui/Image.h"
 
+#include "engine/core/EngineContext.h"
 #include "engine/render/UIDrawList.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
@@ -11,6 +12,11 @@
 namespace engine {
 
 namespace {
+
+// Kept between draws only to spare the allocations.
+struct DrawScratch : EngineContext::Part {
+    std::vector<Image::MeshVertex> Mesh;
+};
 
 // A point of the unit square (0..1 rightward, 0..1 upward) in the rectangle and on the sprite.
 Image::MeshVertex At(const RectTransform::LocalRect& rect, const Sprite& sprite, const Vector2& unit) {
@@ -145,7 +151,7 @@ void Image::BuildFilled(std::vector<MeshVertex>& out) const {
 void Image::Draw(UIDrawList& list, float screenHeight) const {
     const Color color = DrawColor();
     if (color.w <= 0.0f) return;
-    static thread_local std::vector<MeshVertex> mesh;
+    std::vector<MeshVertex>& mesh = EngineContext::Current().Get<DrawScratch>().Mesh;
     mesh.clear();
     BuildMesh(mesh);
     for (const MeshVertex& vertex : mesh) {

@@ -183,7 +183,12 @@ void Utils::UnMuteAllAudioSources() {
 void Utils::QuitApplication() { engine::Application::Quit(); }
 
 engine::Vector3 Utils::WorldToUISpace(const engine::Canvas* parentCanvas, const engine::Vector3& worldPos) {
-    const engine::Camera* camera = engine::Camera::Main();
+    if (!parentCanvas) {
+        engine::Log::Error("WorldToUISpace(): the canvas is missing");
+        return engine::Vector3(0.0f);
+    }
+    // The main camera of the canvas's own scene: another scene's never projects onto it.
+    const engine::Camera* camera = engine::Camera::Main(parentCanvas->scene());
     if (!camera) {
         engine::Log::Error("WorldToUISpace(): there is no main camera");
         return engine::Vector3(0.0f);

@@ -5,7 +5,6 @@
 #include "engine/assets/AssetReport.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Templates.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "framework/core/GameConfig.h"
 #include "framework/flow/eGameState.h"
@@ -45,13 +44,7 @@ protected:
         m_Watcher = m_Runner.scene().CreateGameObject("Watch")->AddComponent<brawl::AssetWatcher>();
         m_Runner.Step(1);
     }
-    void TearDown() override {
-        m_Runner.Shutdown();
-        if (const GameConfig* loaded = GameConfig::Instance()) {
-            for (const std::string& name : loaded->Levels.Levels) engine::Templates::Remove(name);
-        }
-        ConfigAssetFixture::TearDown();
-    }
+    void TearDown() override { m_Runner.Shutdown(); }
 
     // Writes a file of the copy, dated later than before so the next look sees it changed.
     void Write(const std::string& i_AssetPath, const std::string& i_Text) {

@@ -1,8 +1,9 @@
 #include "app/LevelSim.h"
 #include "engine/app/Application.h"
 #include "engine/app/HeadlessRunner.h"
+#include "engine/assets/AssetDatabase.h"
 #include "engine/assets/AssetReport.h"
-#include "engine/core/Templates.h"
+#include "engine/core/EngineContext.h"
 #include "engine/input/Input.h"
 #include "framework/core/GameConfig.h"
 #include "framework/input/ScriptedScreenControls.h"
@@ -12,11 +13,11 @@
 #include "game/scene/GameAssets.h"
 #include "game/scene/MainScene.h"
 #include "tests/framework/core/ConfigAssetFixture.h"
-#include "tests/framework/core/ShippedAssets.h"
 #include "tests/framework/util/DataFolderSandbox.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -29,7 +30,10 @@ namespace {
 class PresentationTest : public brawl_tests::ConfigAssetFixture {
 protected:
     std::string Play(bool i_Presented) {
-        Reset();
+        // Each run from a fresh engine, as each `brawl sim` is a process of its own.
+        engine::EngineContext::Reset();
+        engine::AssetDatabase::SetRoot(std::filesystem::path(BRAWL_SOURCE_DIR) / "assets");
+        CopperleafSDK::RegisterConfigAssetLoaders();
         GameAssets::Load();
         EXPECT_EQ(engine::AssetReport::ErrorCount(), 0);
         std::ostringstream lines;
@@ -49,15 +53,10 @@ protected:
             brawl::PlayLevels(runner, options, lines);
             runner.Shutdown();
         }
-        engine::Application::SetHeadless(true);
-        if (const CopperleafSDK::GameConfig* loaded = CopperleafSDK::GameConfig::Instance()) {
-            for (const std::string& name : loaded->Levels.Levels) engine::Templates::Remove(name);
-        }
         return lines.str();
     }
 
     brawl_tests::DataFolderSandbox m_Data;
-    brawl_tests::ShippedAssets m_Shipped;
 };
 
 TEST_F(PresentationTest, LevelsPlayTheSameWithTheWindowsWorkAsWithout) {

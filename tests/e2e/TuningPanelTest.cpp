@@ -4,6 +4,7 @@
 
 #include "engine/assets/AssetOverrides.h"
 #include "engine/assets/JsonWriter.h"
+#include "engine/core/EngineContext.h"
 #include "engine/core/Log.h"
 #include "framework/core/GameConfig.h"
 #include "framework/core/GameSettings.h"
@@ -42,7 +43,6 @@ protected:
     void TearDown() override {
         ImGui::DestroyContext();
         std::filesystem::remove(m_File);
-        ConfigAssetFixture::TearDown();
     }
     static void Frame(brawl::TuningPanel& panel) {
         ImGui::GetIO().DeltaTime = 1.0f / 60.0f;
@@ -87,7 +87,9 @@ TEST_F(TuningPanelTest, SaveWritesWhatDiffersFromTheFilesAndLoadsBackToIt) {
     EXPECT_EQ(saved, (Json{{"GameConfig.GamePlay.BonusPerKillMoney", 25},
                            {"GameConfig.Camera.ZoomData.MinZoom", -9.5},
                            {"GameSettings.BuildSettings.IsDeveloperMode", GameSettings::Instance()->BuildSettings.IsDeveloperMode}}));
-    Reset();
+    // The configuration again from its files, with the saved file's overrides only.
+    engine::EngineContext::ReloadAssets();
+    engine::AssetOverrides::Clear();
     ASSERT_TRUE(engine::AssetOverrides::AddFile(m_File.string()));
     ASSERT_NE(GameConfig::Instance(), nullptr);
     EXPECT_EQ(JsonWriter::Write(*GameConfig::Instance()), inUse);

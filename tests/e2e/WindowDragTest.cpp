@@ -7,7 +7,6 @@
 #include "engine/app/WindowRunner.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -63,7 +62,6 @@ protected:
         engine::PlayerPrefs::SetStore(nullptr);
         platform::DataFolder::Set({});
         std::filesystem::remove_all(folder);
-        engine::Screen::Reset();
     }
 
     std::unique_ptr<engine::SdlWindow> window;

@@ -23,8 +23,6 @@ constexpr const char* k_Source = "test.controller.json";
 
 class AnimatorControllerTest : public testing::Test {
 protected:
-    void SetUp() override { engine::AssetReport::Reset(); }
-
     engine::LogCapture m_Log;
 };
 
@@ -219,17 +217,12 @@ TEST_F(AnimatorControllerTest, TextThatIsNotJsonIsReportedWithTheSourceName) {
 class AnimatorControllerFileTest : public AnimatorControllerTest {
 protected:
     void SetUp() override {
-        AnimatorControllerTest::SetUp();
-        engine::AnimatorControllerLibrary::Clear();
         std::random_device random;
         m_Root = std::filesystem::temp_directory_path() / ("brawl-animation-" + std::to_string(random()));
         std::filesystem::create_directories(m_Root / "animation");
-        m_PreviousRoot = engine::AssetDatabase::Root();
         engine::AssetDatabase::SetRoot(m_Root);
     }
     void TearDown() override {
-        engine::AnimatorControllerLibrary::Clear();
-        engine::AssetDatabase::SetRoot(m_PreviousRoot);
         std::error_code ignored;
         std::filesystem::remove_all(m_Root, ignored);
     }
@@ -238,7 +231,6 @@ protected:
     }
 
     std::filesystem::path m_Root;
-    std::filesystem::path m_PreviousRoot;
 };
 
 TEST_F(AnimatorControllerFileTest, ABrokenFileIsReportedWithItsName) {

@@ -4,7 +4,6 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/app/HeadlessRunner.h"
-#include "engine/assets/AssetReport.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -53,7 +52,6 @@ protected:
     static constexpr float kFrame = engine::Time::kFrameTime;
 
     void SetUp() override {
-        engine::AssetReport::Reset();
         m_Model = m_Runner.scene().CreateGameObject("Model");
         engine::GameObject* body = m_Runner.scene().CreateGameObject("Body", &m_Model->transform());
         m_Arm = m_Runner.scene().CreateGameObject("Arm", &body->transform());
@@ -61,8 +59,6 @@ protected:
         m_Arm->transform().SetLocalRotation(k_ArmRest);
         m_Recorder = m_Model->AddComponent<EventRecorder>();
     }
-
-    void TearDown() override { engine::Time::SetTimeScale(1.0f); }
 
     // Builds the controller from `json`, which must load without a single message.
     engine::Animator* MakeAnimator(const std::string& json) {

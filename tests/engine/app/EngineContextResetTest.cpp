@@ -6,6 +6,7 @@
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/AssetOverrides.h"
 #include "engine/assets/AssetReport.h"
+#include "engine/assets/FieldRange.h"
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioClipLibrary.h"
 #include "engine/core/Debug.h"
@@ -16,8 +17,14 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
+#include "engine/prefs/MemoryPreferenceStore.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/UIAtlas.h"
 
@@ -57,6 +64,9 @@ TEST(EngineContextResetTest, NothingAPreviousTestLeftIsVisibleAfterAReset) {
     EngineContext::Reset();
     const std::array<std::uint32_t, 3> freshRandom = NextThree();
     EngineContext::Reset();
+    engine::MemoryPreferenceStore elsewhere;
+    std::unique_ptr<engine::FieldRange::Collector> listening;
+    std::shared_ptr<const engine::Mesh> primitive;
 
     const std::vector<StateCase> cases = {
         {"clock", [] { engine::Time::BeginFrame(0.5f); engine::Time::EndFrame(); },
@@ -96,6 +106,22 @@ TEST(EngineContextResetTest, NothingAPreviousTestLeftIsVisibleAfterAReset) {
          }},
         {"templates", [] { engine::Templates::Register("Left over", [](engine::GameObject&) {}); },
          [] { return !engine::Templates::Has("Left over"); }},
+        {"textures", [] { engine::TextureLibrary::Register({"Left over", 1, 1, {1, 2, 3, 4}}); },
+         [] {
+             return !engine::TextureLibrary::Find("Left over") && engine::TextureLibrary::Find("White");
+         }},
+        {"preferences", [] { engine::PlayerPrefs::SetInt("Left over", 1); },
+         [] { return !engine::PlayerPrefs::HasKey("Left over"); }},
+        {"preference store", [&] { engine::PlayerPrefs::SetStore(&elsewhere); },
+         [&] { return &engine::PlayerPrefs::Store() != &elsewhere; }},
+        {"range collector", [&] { listening = std::make_unique<engine::FieldRange::Collector>(); },
+         [] {
+             engine::LogCapture log;
+             engine::FieldRange("Left over").Check("Value", 2, 0, 1);
+             return log.Contains(engine::LogLevel::Error, "Left over.Value: expected 0 to 1, found 2");
+         }},
+        {"primitive meshes", [&] { primitive = engine::Mesh::Primitive(engine::PrimitiveMesh::Box); },
+         [&] { return engine::Mesh::Primitive(engine::PrimitiveMesh::Box)->Id() != primitive->Id(); }},
     };
     for (const StateCase& state : cases) {
         state.Dirty();
@@ -103,6 +129,8 @@ TEST(EngineContextResetTest, NothingAPreviousTestLeftIsVisibleAfterAReset) {
         EngineContext::Reset();
         EXPECT_TRUE(state.IsFresh()) << state.Name << " still shows what was left before the reset";
     }
+    // Made before the last reset, it outlives it harmlessly.
+    listening.reset();
 }
 
 TEST(EngineContextResetTest, ALogCaptureAndTheChangeCountersOutliveAResetAsTheyShould) {
@@ -131,6 +159,8 @@ TEST(EngineContextResetTest, AReloadOfAssetsDropsWhatCameFromDiskAndKeepsWhatWas
     engine::MaterialLibrary::Get("Loaded");
     engine::AudioClipLibrary::Register(engine::AudioClip("registered", {0.5f}));
     engine::AssetDatabase::SetRoot("chosen");
+    engine::TextureLibrary::Register({"registered", 1, 1, {1, 2, 3, 4}});
+    engine::PlayerPrefs::SetInt("CurrentLevel", 3);
     engine::Time::BeginFrame(0.5f);
 
     EngineContext::ReloadAssets();
@@ -141,7 +171,24 @@ TEST(EngineContextResetTest, AReloadOfAssetsDropsWhatCameFromDiskAndKeepsWhatWas
     EXPECT_FALSE(engine::MaterialLibrary::Contains("Loaded"));
     EXPECT_TRUE(engine::AudioClipLibrary::Find("registered"));
     EXPECT_EQ(engine::AssetDatabase::Root(), "chosen");
+    EXPECT_TRUE(engine::TextureLibrary::Find("registered"));
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("CurrentLevel"), 3) << "saved data outlives a reload";
     EXPECT_GT(engine::Time::UnscaledTime(), 0.0f) << "the clock runs on";
+}
+
+TEST(EngineContextResetTest, EachSceneHasItsOwnCanvasesAndEventSystem) {
+    engine::Scene first;
+    engine::Scene second;
+    auto* canvas = first.CreateGameObject("Canvas")->AddComponent<engine::Canvas>();
+    auto* events = first.CreateGameObject("EventSystem")->AddComponent<engine::EventSystem>();
+    EXPECT_EQ(engine::Canvas::ActiveCanvases(first), std::vector<engine::Canvas*>{canvas});
+    EXPECT_EQ(engine::EventSystem::Current(first), events);
+    EXPECT_TRUE(engine::Canvas::ActiveCanvases(second).empty()) << "another scene's canvas is not this one's";
+    EXPECT_EQ(engine::EventSystem::Current(second), nullptr);
+    canvas->gameObject().SetActive(false);
+    events->SetEnabled(false);
+    EXPECT_TRUE(engine::Canvas::ActiveCanvases(first).empty());
+    EXPECT_EQ(engine::EventSystem::Current(first), nullptr);
 }
 
 TEST(EngineContextResetTest, EachSceneHasItsOwnMainCamera) {

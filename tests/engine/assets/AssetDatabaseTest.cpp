@@ -14,8 +14,6 @@ using engine::LogLevel;
 
 class AssetDatabaseTest : public testing::Test {
 protected:
-    void SetUp() override { engine::AssetReport::Reset(); }
-
     brawl_tests::TempAssetFolder m_Folder;
     LogCapture m_Log;
 };

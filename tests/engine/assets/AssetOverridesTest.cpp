@@ -18,13 +18,7 @@ using engine::LogLevel;
 class AssetOverridesTest : public testing::Test {
 protected:
     void SetUp() override {
-        AssetOverrides::Clear();
-        engine::AssetReport::Reset();
         m_Folder.Write("config/Sample.json", R"({"Alpha": {"Count": 1, "Parts": [{"Count": 2}]}, "Beta": {}})");
-    }
-    void TearDown() override {
-        AssetOverrides::Clear();
-        engine::MaterialLibrary::Clear();
     }
 
     std::unique_ptr<GroupedSample> Load() {
@@ -124,11 +118,7 @@ struct ArgumentCase {
     const char* Value;
 };
 
-class AssetOverrideArgumentTest : public testing::TestWithParam<ArgumentCase> {
-protected:
-    void SetUp() override { AssetOverrides::Clear(); }
-    void TearDown() override { AssetOverrides::Clear(); }
-};
+class AssetOverrideArgumentTest : public testing::TestWithParam<ArgumentCase> {};
 
 TEST_P(AssetOverrideArgumentTest, SplitsGroupFieldEqualsValue) {
     const ArgumentCase& c = GetParam();

@@ -15,7 +15,6 @@ void CheckSpeedAndSteps(FieldRange& range, float i_Speed, int i_Steps) {
 }
 
 TEST(FieldRangeTest, AValueOutsideItsRangeIsAnErrorNamingWhereAndTheRange) {
-    engine::AssetReport::Reset();
     engine::LogCapture log;
     FieldRange range("config/Sample.json: Alpha");
     CheckSpeedAndSteps(range, 20.0f, 0);
@@ -27,7 +26,6 @@ TEST(FieldRangeTest, AValueOutsideItsRangeIsAnErrorNamingWhereAndTheRange) {
 // A collector learns the ranges from the same checks, judging nothing while it lives, even
 // values outside; nested collectors each hear only their own time.
 TEST(FieldRangeTest, ACollectorNotesTheRangesAndJudgesNothing) {
-    engine::AssetReport::Reset();
     engine::LogCapture log;
     FieldRange range("here");
     {

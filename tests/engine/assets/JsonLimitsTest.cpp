@@ -27,8 +27,6 @@ struct LimitCase {
 
 class JsonLimitsTest : public testing::TestWithParam<LimitCase> {
 protected:
-    void SetUp() override { engine::AssetReport::Reset(); }
-
     brawl_tests::TempAssetFolder m_Folder;
     engine::LogCapture m_Log;
 };

@@ -18,12 +18,6 @@ constexpr const char* k_File = "config/Sample.json";
 
 class JsonReaderTest : public testing::Test {
 protected:
-    void SetUp() override {
-        engine::AssetReport::Reset();
-        engine::MaterialLibrary::Clear();
-    }
-    void TearDown() override { engine::MaterialLibrary::Clear(); }
-
     Sample Read(const char* text) {
         Sample sample;
         m_Reader.Read(Json::parse(text), sample);

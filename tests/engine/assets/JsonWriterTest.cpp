@@ -12,10 +12,7 @@ using brawl_tests::Sample;
 using engine::Json;
 using engine::JsonWriter;
 
-class JsonWriterTest : public testing::Test {
-protected:
-    void TearDown() override { engine::MaterialLibrary::Clear(); }
-};
+class JsonWriterTest : public testing::Test {};
 
 Sample Changed() {
     Sample sample;

@@ -23,7 +23,6 @@ struct Failing {};
 class ResourcesTest : public testing::Test {
 protected:
     void SetUp() override {
-        Resources::Clear();
         s_LoaderCalls = 0;
         Resources::RegisterLoader<Counted>([] {
             ++s_LoaderCalls;
@@ -34,7 +33,6 @@ protected:
             return made;
         });
     }
-    void TearDown() override { Resources::Clear(); }
 
     static inline int s_LoaderCalls = 0;
 };

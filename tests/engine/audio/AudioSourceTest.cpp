@@ -81,7 +81,6 @@ TEST_F(AudioSourceTest, SoundKeepsRealTimeInSlowMotion) {
     engine::Time::SetTimeScale(0.1f);
     m_Runner.RunSeconds(0.25f);
     EXPECT_FALSE(Source().IsPlaying());
-    engine::Time::SetTimeScale(1.0f);
 }
 
 TEST_F(AudioSourceTest, ANameOnlyClipIsPlayedForNoTimeUnlessItLoops) {

@@ -8,7 +8,6 @@ namespace {
 
 TEST(DebugLinesTest, AFrameKeepsItsLinesUntilTheNextFrameDrawsOrEnds) {
     engine::HeadlessRunner runner;
-    engine::Debug::Clear();
     engine::Debug::DrawLine(engine::Vector3(0.0f), engine::Vector3(1.0f, 0.0f, 0.0f), engine::Debug::kYellow);
     engine::Debug::DrawRay(engine::Vector3(0.0f, 1.0f, 0.0f), engine::Vector3(0.0f, 0.0f, 3.0f));
     ASSERT_EQ(engine::Debug::Lines().size(), 2u);

@@ -33,8 +33,6 @@ private:
 
 class ScriptedInputSourceTest : public testing::Test {
 protected:
-    ~ScriptedInputSourceTest() override { engine::Screen::Reset(); }
-
     engine::ScriptedInputSource& Play(const std::string& text, engine::ScriptControls* controls) {
         std::optional<engine::InputScript> script = engine::InputScript::Parse(text, "test.txt", input_tests::LampWords());
         EXPECT_TRUE(script.has_value());

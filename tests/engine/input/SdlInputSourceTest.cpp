@@ -53,7 +53,6 @@ SDL_Event Key(Uint32 type, SDL_Keycode key, bool repeat = false) {
 class SdlInputSourceTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Screen::Reset();
         input = &Input::Of(runner.scene());
         input->AddSource(&source);
         // A HiDPI window: 100 x 200 in its own units, 200 x 400 drawable pixels.
@@ -64,8 +63,6 @@ protected:
             frames.push_back(engine::Time::FrameCount());
         });
     }
-    void TearDown() override { engine::Screen::Reset(); }
-
     engine::HeadlessRunner runner;
     engine::SdlInputSource source;
     Input* input = nullptr;

@@ -19,15 +19,9 @@ namespace physics_test {
 using engine::GameObject;
 using engine::Vector3;
 
-// A headless world with helpers for the few shapes the tests need. Every physics setting the
-// tests touch is put back afterwards.
+// A headless world with helpers for the few shapes the tests need.
 class PhysicsTestScene : public ::testing::Test {
 protected:
-    ~PhysicsTestScene() override {
-        engine::Physics::ResetLayerCollisions();
-        engine::Physics::SetGravity(engine::Physics::kDefaultGravity);
-    }
-
     GameObject* Object(const std::string& name, const Vector3& position, GameObject* parent = nullptr) {
         GameObject* object = scene.CreateGameObject(name, parent ? &parent->transform() : nullptr);
         object->transform().SetPosition(position);

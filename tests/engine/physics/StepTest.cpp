@@ -53,7 +53,6 @@ TEST_F(StepTest, NoStepRunsWhileTimeStandsStill) {
     runner.Step(1);
     engine::Time::SetTimeScale(0.0f);
     runner.Step(30);
-    engine::Time::SetTimeScale(1.0f);
     EXPECT_EQ(ball->Position().y, 10.0f);
 }
 

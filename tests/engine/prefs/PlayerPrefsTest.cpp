@@ -6,11 +6,7 @@
 namespace engine {
 namespace {
 
-class PlayerPrefsTest : public ::testing::Test {
-protected:
-    void SetUp() override { PlayerPrefs::ResetToMemory(); }
-    void TearDown() override { PlayerPrefs::ResetToMemory(); }
-};
+class PlayerPrefsTest : public ::testing::Test {};
 
 TEST_F(PlayerPrefsTest, WorksWithoutSetupOverTheProcessMemoryStore) {
     PlayerPrefs::SetInt("CurrentLevel", 2);

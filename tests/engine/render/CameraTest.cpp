@@ -27,8 +27,6 @@ void ExpectNear(const Vector3& actual, const Vector3& expected, float tolerance)
 
 class CameraTest : public ::testing::Test {
 protected:
-    void SetUp() override { Screen::Reset(); }
-    void TearDown() override { Screen::Reset(); }
 
     Camera* MakeCamera(const std::string& name, const Vector3& position, const Vector3& euler) {
         engine::GameObject* object = runner.scene().CreateGameObject(name);
@@ -197,23 +195,23 @@ protected:
     }
 };
 
-TEST_F(MainCameraTest, NoCameraGivesNone) { EXPECT_EQ(Camera::Main(), nullptr); }
+TEST_F(MainCameraTest, NoCameraGivesNone) { EXPECT_EQ(Camera::Main(runner.scene()), nullptr); }
 
 TEST_F(MainCameraTest, TheTaggedCameraWinsOverAnOlderOne) {
     Make("ui");
     Camera* main = Make("game", "MainCamera");
-    EXPECT_EQ(Camera::Main(), main);
+    EXPECT_EQ(Camera::Main(runner.scene()), main);
 }
 
 TEST_F(MainCameraTest, WithoutATagTheOldestEnabledCameraIsMain) {
     Camera* first = Make("first");
     Camera* second = Make("second");
-    EXPECT_EQ(Camera::Main(), first);
+    EXPECT_EQ(Camera::Main(runner.scene()), first);
     first->SetEnabled(false);
-    EXPECT_EQ(Camera::Main(), second);
+    EXPECT_EQ(Camera::Main(runner.scene()), second);
     // Coming back does not make it the newest.
     first->SetEnabled(true);
-    EXPECT_EQ(Camera::Main(), first);
+    EXPECT_EQ(Camera::Main(runner.scene()), first);
 }
 
 TEST_F(MainCameraTest, HiddenDisabledAndDestroyedCamerasAreSkipped) {
@@ -223,11 +221,11 @@ TEST_F(MainCameraTest, HiddenDisabledAndDestroyedCamerasAreSkipped) {
     hidden->gameObject().SetActive(false);
     runner.scene().Destroy(&destroyed->gameObject());
     runner.Step(1);
-    EXPECT_EQ(Camera::Main(), fallback);
+    EXPECT_EQ(Camera::Main(runner.scene()), fallback);
     // A tag given later counts.
     Camera* retagged = Make("retagged");
     retagged->gameObject().SetTag("MainCamera");
-    EXPECT_EQ(Camera::Main(), retagged);
+    EXPECT_EQ(Camera::Main(runner.scene()), retagged);
 }
 
 TEST_F(CameraTest, InvalidSettingsAreRefusedWithTheirReason) {

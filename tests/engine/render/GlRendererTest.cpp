@@ -51,7 +51,6 @@ protected:
     void TearDown() override {
         renderer.reset();
         window.reset();
-        engine::Screen::Reset();
     }
 
     engine::MeshRenderer* AddBox(const std::string& name, const Vector3& position, const Vector3& size,
@@ -168,7 +167,6 @@ TEST_F(GlRendererTest, AMorphedBoxGrowsByItsWeightATextureTintsItAndALitFloorHas
         highest = std::max(highest, floor.Brightness());
     }
     EXPECT_LE(highest - lowest, 12) << "from " << lowest << " to " << highest;
-    engine::TextureLibrary::Clear();
 }
 
 TEST_F(GlRendererTest, TheSkyFillsOnlyWhatNothingCoversAndItsCloudsDriftWithTheVoidMaterial) {
@@ -184,7 +182,6 @@ TEST_F(GlRendererTest, TheSkyFillsOnlyWhatNothingCoversAndItsCloudsDriftWithTheV
     const auto clouded = Draw();
     voidMaterial->SetTextureOffset(engine::Material::kMainTexture, {0.37f, 0.11f});
     const auto drifted = Draw();
-    engine::MaterialLibrary::Clear();
 
     const Rgb box = At(bare, {80.0f, 80.0f, 0.0f});
     EXPECT_GT(box.B, 150);

@@ -11,11 +11,7 @@ namespace {
 using engine::Color;
 using engine::MaterialLibrary;
 
-class MaterialLibraryTest : public testing::Test {
-protected:
-    void SetUp() override { MaterialLibrary::Clear(); }
-    void TearDown() override { MaterialLibrary::Clear(); }
-};
+class MaterialLibraryTest : public testing::Test {};
 
 TEST_F(MaterialLibraryTest, OneNameIsOneSharedMaterial) {
     const auto red = MaterialLibrary::Get("Red");
@@ -86,7 +82,6 @@ TEST(MaterialTest, TexturePropertiesKeepANameAnOffsetAndAScaleEach) {
 
 TEST(TextureLibraryTest, TexturesAreFoundByNameAndWhiteIsAlwaysThere) {
     engine::LogCapture log;
-    engine::TextureLibrary::Clear();
     const auto white = engine::TextureLibrary::White();
     ASSERT_NE(white, nullptr);
     EXPECT_EQ(engine::TextureLibrary::Find("White"), white);

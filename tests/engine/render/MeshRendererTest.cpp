@@ -22,9 +22,6 @@ using engine::Vector3;
 
 class MeshRendererTest : public ::testing::Test {
 protected:
-    void SetUp() override { MaterialLibrary::Clear(); }
-    void TearDown() override { MaterialLibrary::Clear(); }
-
     MeshRenderer* MakeRenderer(const std::string& name, std::shared_ptr<Material> material = nullptr) {
         engine::GameObject* object = runner.scene().CreateGameObject(name);
         return object->AddComponent<MeshRenderer>(engine::Mesh::Primitive(engine::PrimitiveMesh::Box), std::move(material));

@@ -17,8 +17,6 @@ using engine::ParticleEffect;
 
 class ParticleEffectTest : public ::testing::Test {
 protected:
-    void TearDown() override { engine::Time::SetTimeScale(1.0f); }
-
     // Half a second per cycle, particles that live a quarter second; settings are in place
     // before the effect wakes.
     ParticleEffect* MakeEffect(bool looping, bool playOnAwake = true, engine::Transform* parent = nullptr) {

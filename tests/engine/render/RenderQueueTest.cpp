@@ -156,7 +156,6 @@ TEST_F(RenderQueueTest, TexturedMaterialsBatchByTextureWithTheirCoordinatesAndMo
     EXPECT_FLOAT_EQ(round->Instances[0].Morph, 0.0f);  // nothing to morph
     // The grown body's box is the one its shadow is fitted to.
     EXPECT_NEAR(queue.CasterBounds().Max().x, 0.6f, 1e-5f);
-    engine::TextureLibrary::Clear();
 }
 
 TEST(RenderQueueColor, BlinkMixesTheMainColourTowardTheBlinkColour) {

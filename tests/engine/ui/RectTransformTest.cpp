@@ -1,6 +1,7 @@
 #include "engine/ui/RectTransform.h"
 
 #include "UIWorld.h"
+#include "engine/core/Screen.h"
 
 #include <functional>
 

@@ -2,6 +2,7 @@
 
 #include "UIWorld.h"
 #include "engine/core/Log.h"
+#include "engine/core/Screen.h"
 #include "engine/render/UIDrawList.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UIAtlas.h"

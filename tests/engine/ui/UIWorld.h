@@ -2,7 +2,6 @@
 
 #include "engine/app/HeadlessRunner.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -24,11 +23,9 @@ protected:
     engine::Canvas* canvas = nullptr;
 
     void SetUp() override {
-        engine::Screen::Reset();
         events = scene.CreateGameObject("EventSystem")->AddComponent<engine::EventSystem>();
         canvas = scene.CreateGameObject("Canvas")->AddComponent<engine::Canvas>();
     }
-    void TearDown() override { engine::Screen::Reset(); }
 
     // A rectangle of this size centred in its parent (the canvas unless given).
     engine::RectTransform* AddRect(const std::string& name, engine::Vector2 size, engine::GameObject* parent = nullptr) {

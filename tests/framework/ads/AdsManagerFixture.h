@@ -37,7 +37,6 @@ protected:
     void TearDown() override {
         runner.Shutdown();
         ClearAdsEvents();
-        ConfigAssetFixture::TearDown();
     }
     static void ClearAdsEvents() {
         using CopperleafSDK::AdsManagerBase;

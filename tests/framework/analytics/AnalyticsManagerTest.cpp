@@ -46,7 +46,6 @@ protected:
         platform::GameAnalyticsBackEnd::SetCurrent(nullptr);
         platform::AppEventsBackEnd::SetCurrent(nullptr);
         platform::AttributionBackEnd::SetCurrent(nullptr);
-        ConfigAssetFixture::TearDown();
     }
 
     CopperleafSDK::AnalyticsEditor& Analytics() { return settings->Analytics; }

@@ -55,7 +55,6 @@ protected:
         platform::GameAnalyticsBackEnd::SetCurrent(nullptr);
         platform::AppEventsBackEnd::SetCurrent(nullptr);
         platform::AttributionBackEnd::SetCurrent(nullptr);
-        ConfigAssetFixture::TearDown();
     }
 
     // The lines of one file, each of which must be a JSON object.

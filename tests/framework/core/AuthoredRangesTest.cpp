@@ -24,7 +24,6 @@ class AuthoredRangesTest : public testing::TestWithParam<RangeCase> {};
 // are errors naming the field; numbers inside the ranges bind without a word.
 TEST_P(AuthoredRangesTest, AnAuthoredNumberOutsideItsRangeIsAnErrorNamingTheField) {
     const RangeCase& c = GetParam();
-    engine::AssetReport::Reset();
     engine::LogCapture log;
     GameConfig config;
     engine::JsonReader reader("GameConfig.json");
@@ -95,7 +94,6 @@ struct SlowMoment {
 // A slow motion's curve is the time scale: a value of a billion owes the physics a billion steps a
 // frame, and steep tangents reach such values between keys.
 TEST(SlowMotionRangesTest, CurveValuesAndTangentsOutsideTheirRangesAreErrors) {
-    engine::AssetReport::Reset();
     engine::LogCapture log;
     SlowMoment moment;
     engine::JsonReader reader("Main.json");

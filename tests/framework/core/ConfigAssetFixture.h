@@ -1,10 +1,5 @@
 #pragma once
 
-#include "engine/assets/AssetOverrides.h"
-#include "engine/assets/AssetReport.h"
-#include "engine/assets/Resources.h"
-#include "engine/prefs/PlayerPrefs.h"
-#include "engine/render/Material.h"
 #include "framework/core/ConfigAssetLoaders.h"
 #include "framework/core/GameConfig.h"
 #include "framework/core/GameSettings.h"
@@ -13,23 +8,11 @@
 
 namespace brawl_tests {
 
-// Starts every test with no configuration loaded, no overrides and fresh preferences, and the
-// configuration loaders registered.
+// The configuration loaders registered over the fresh engine context every test starts with
+// (no configuration loaded, no overrides, empty preferences).
 class ConfigAssetFixture : public testing::Test {
 protected:
-    void SetUp() override { Reset(); }
-    void TearDown() override { Reset(); }
-
-    static void Reset() {
-        CopperleafSDK::RegisterConfigAssetLoaders();
-        engine::Resources::Clear();
-        CopperleafSDK::GameConfig::ResetInstanceForTests();
-        CopperleafSDK::GameSettings::ResetInstanceForTests();
-        engine::AssetOverrides::Clear();
-        engine::AssetReport::Reset();
-        engine::MaterialLibrary::Clear();
-        engine::PlayerPrefs::ResetToMemory();
-    }
+    void SetUp() override { CopperleafSDK::RegisterConfigAssetLoaders(); }
 };
 
 }  // namespace brawl_tests

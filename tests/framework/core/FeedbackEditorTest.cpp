@@ -1,6 +1,5 @@
 #include "framework/core/FeedbackEditor.h"
 
-#include "engine/prefs/PlayerPrefs.h"
 #include "framework/storage/StorageManager.h"
 
 #include <gtest/gtest.h>
@@ -12,11 +11,7 @@ struct RateCase {
     bool Expected;
 };
 
-class FeedbackEditorTest : public testing::TestWithParam<RateCase> {
-protected:
-    void SetUp() override { engine::PlayerPrefs::ResetToMemory(); }
-    void TearDown() override { engine::PlayerPrefs::ResetToMemory(); }
-};
+class FeedbackEditorTest : public testing::TestWithParam<RateCase> {};
 
 TEST_P(FeedbackEditorTest, ShowRateUsNowAtTheConfiguredLevelsOnly) {
     CopperleafSDK::StorageManager::SetCurrentLevel(GetParam().Counter);

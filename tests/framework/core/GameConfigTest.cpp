@@ -1,8 +1,11 @@
 #include "framework/core/GameConfig.h"
 
 #include "engine/assets/AssetDatabase.h"
+#include "engine/assets/AssetOverrides.h"
+#include "engine/assets/AssetReport.h"
 #include "engine/assets/JsonWriter.h"
 #include "engine/core/Log.h"
+#include "engine/render/Material.h"
 #include "tests/engine/assets/TempAssetFolder.h"
 #include "tests/framework/core/ConfigAssetFixture.h"
 #include "tests/framework/core/ShippedAssets.h"

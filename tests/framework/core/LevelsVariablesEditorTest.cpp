@@ -1,7 +1,6 @@
 #include "framework/core/LevelsVariablesEditor.h"
 
 #include "engine/core/Random.h"
-#include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Material.h"
 #include "framework/storage/StorageManager.h"
 
@@ -17,15 +16,7 @@ using engine::MaterialLibrary;
 
 class LevelsVariablesEditorTest : public testing::Test {
 protected:
-    void SetUp() override {
-        engine::PlayerPrefs::ResetToMemory();
-        MaterialLibrary::Clear();
-        engine::Random::InitState(7);
-    }
-    void TearDown() override {
-        engine::PlayerPrefs::ResetToMemory();
-        MaterialLibrary::Clear();
-    }
+    void SetUp() override { engine::Random::InitState(7); }
 
     static LevelsVariablesEditor WithTemplates(int i_Count) {
         LevelsVariablesEditor levels;

@@ -1,6 +1,9 @@
 #include "engine/assets/OverridesFile.h"
 
+#include "engine/assets/AssetOverrides.h"
+#include "engine/assets/AssetReport.h"
 #include "engine/assets/JsonWriter.h"
+#include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "tests/framework/core/ConfigAssetFixture.h"
 #include "tests/framework/core/ShippedAssets.h"
@@ -28,16 +31,11 @@ protected:
         std::random_device random;
         m_File = std::filesystem::temp_directory_path() / ("brawl-overrides-" + std::to_string(random()) + ".json");
     }
-    void TearDown() override {
-        std::filesystem::remove(m_File);
-        ConfigAssetFixture::TearDown();
-    }
+    void TearDown() override { std::filesystem::remove(m_File); }
 
     // Forgets the loaded configuration, so the next read loads it again with the overrides.
     static void Reload() {
         engine::Resources::Clear();
-        GameConfig::ResetInstanceForTests();
-        GameSettings::ResetInstanceForTests();
         AssetOverrides::Clear();
         engine::AssetReport::Reset();
     }

@@ -31,8 +31,6 @@ struct Holder {
 
 class SerializedDictionaryTest : public testing::Test {
 protected:
-    void SetUp() override { engine::AssetReport::Reset(); }
-
     Holder Load(const char* i_Json) {
         Holder holder;
         engine::JsonReader reader("config/Holder.json");

@@ -29,8 +29,6 @@ const std::string k_NotFound =
 class SingletonConfigAssetTest : public testing::Test {
 protected:
     void SetUp() override {
-        Resources::Clear();
-        TuningAsset::ResetInstanceForTests();
         s_Loads = 0;
         s_LoaderMakes = 0;
         Resources::RegisterLoader<TuningAsset>([] {
@@ -40,11 +38,6 @@ protected:
             return made;
         });
     }
-    void TearDown() override {
-        Resources::Clear();
-        TuningAsset::ResetInstanceForTests();
-    }
-
     static inline int s_Loads = 0;
     static inline int s_LoaderMakes = 0;  // how many assets the folders hold
     engine::LogCapture m_Log;

@@ -1,3 +1,4 @@
+#include "engine/core/Screen.h"
 #include "tests/framework/input/InputWorld.h"
 
 #include <limits>

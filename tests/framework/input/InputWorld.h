@@ -5,9 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
-#include "engine/core/Screen.h"
 #include "engine/input/Input.h"
-#include "engine/prefs/PlayerPrefs.h"
 #include "framework/core/GameConfig.h"
 #include "framework/core/GameSettings.h"
 #include "framework/flow/GameManagerBase.h"
@@ -64,7 +62,6 @@ private:
 class InputWorld : public testing::Test {
 protected:
     InputWorld() {
-        ResetAssets();
         m_Config = engine::Resources::Add(std::make_unique<CopperleafSDK::GameConfig>());
         engine::Resources::Add(std::make_unique<CopperleafSDK::GameSettings>());
         flow = scene().CreateGameObject("GameManager")->AddComponent<GameManager>();
@@ -76,18 +73,7 @@ protected:
         runner.Step(1);
     }
 
-    ~InputWorld() override {
-        runner.Shutdown();
-        ResetAssets();
-        engine::Screen::Reset();
-    }
-
-    static void ResetAssets() {
-        engine::Resources::Clear();
-        CopperleafSDK::GameConfig::ResetInstanceForTests();
-        CopperleafSDK::GameSettings::ResetInstanceForTests();
-        engine::PlayerPrefs::ResetToMemory();
-    }
+    ~InputWorld() override { runner.Shutdown(); }
 
     engine::Scene& scene() { return runner.scene(); }
     CopperleafSDK::GameConfig& config() { return *m_Config; }

@@ -33,10 +33,7 @@ protected:
         m_Registry->SetActive(false);
     }
 
-    void TearDown() override {
-        m_Runner.Shutdown();
-        ConfigAssetFixture::TearDown();
-    }
+    void TearDown() override { m_Runner.Shutdown(); }
 
     engine::Scene& Scene() { return m_Runner.scene(); }
 

@@ -47,7 +47,6 @@ protected:
     void TearDown() override {
         engine::Application::QuittingFlag() = false;
         m_Runner.Shutdown();
-        ConfigAssetFixture::TearDown();
     }
 
     engine::Input& Pads() { return engine::Input::Of(m_Runner.scene()); }

@@ -53,10 +53,7 @@ protected:
         engine::Resources::Add(std::move(settings));
     }
 
-    void TearDown() override {
-        m_Runner.Shutdown();
-        ConfigAssetFixture::TearDown();
-    }
+    void TearDown() override { m_Runner.Shutdown(); }
 
     JuiceManager& Juice() {
         if (!m_Juice) {

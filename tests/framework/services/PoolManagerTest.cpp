@@ -19,10 +19,6 @@ protected:
         engine::Templates::Register("TestBot", [](GameObject& root) { root.SetTag("Bot"); });
         engine::Templates::Register("TestBotB", [](GameObject& root) { root.SetTag("BotB"); });
     }
-    void TearDown() override {
-        engine::Templates::Remove("TestBot");
-        engine::Templates::Remove("TestBotB");
-    }
 
     // A manager configured before its creation hook, as the scene stores it.
     PoolManager* MakeManager(PoolConfig config, bool prebaked = false) {

@@ -3,7 +3,6 @@
 #include "engine/app/HeadlessRunner.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
-#include "engine/prefs/PlayerPrefs.h"
 #include "framework/storage/StorageManager.h"
 
 #include <gtest/gtest.h>
@@ -23,7 +22,6 @@ constexpr eSounds k_Unknown = static_cast<eSounds>(7);
 class SoundManagerTest : public testing::Test {
 protected:
     void SetUp() override {
-        engine::PlayerPrefs::ResetToMemory();
         engine::GameObject* object = m_Runner.scene().CreateGameObject("SoundManager");
         m_Sound = object->AddComponent<SoundManager>();
         m_Sound->MusicSource = Source("Music");
@@ -31,7 +29,6 @@ protected:
         m_Sound->SFXUIAudioSource = Source("SFX UI");
         m_Sound->SoundEffects[k_Punch] = {AudioClip("Punch", std::vector<float>(4410, 0.5f)), 0.7f};
     }
-    void TearDown() override { engine::PlayerPrefs::ResetToMemory(); }
 
     AudioSource* Source(const std::string& i_Name) {
         return m_Runner.scene().CreateGameObject(i_Name, &m_Sound->transform())->AddComponent<AudioSource>();

@@ -23,11 +23,7 @@ ShopItemData Item(int i_Index, const std::string& i_Name, eItemType i_Type) {
     return item;
 }
 
-class ShopItemDataTest : public testing::Test {
-protected:
-    void SetUp() override { PlayerPrefs::ResetToMemory(); }
-    void TearDown() override { PlayerPrefs::ResetToMemory(); }
-};
+class ShopItemDataTest : public testing::Test {};
 
 TEST_F(ShopItemDataTest, AFreshStoreOwnsAndEquipsOnlyTheFirstItemOfEachType) {
     for (eItemType type : {eItemType::Outfit, eItemType::Fist, eItemType::Weapon, eItemType::Upgrade}) {

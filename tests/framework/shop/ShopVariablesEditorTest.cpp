@@ -35,12 +35,10 @@ ItemTypeData Tab(eItemType i_Type, const std::vector<std::string>& i_Names) {
 class ShopVariablesEditorTest : public testing::Test {
 protected:
     void SetUp() override {
-        PlayerPrefs::ResetToMemory();
         m_Shop.ShopItemsLists.ItemLists[eItemType::Outfit] = Tab(eItemType::Outfit, {"Boxer", "Robot", "Knight"});
         m_Shop.ShopItemsLists.ItemLists[eItemType::Fist] = Tab(eItemType::Fist, {"Glove", "Claw"});
         m_Shop.ShopItemsLists.ItemLists[eItemType::Weapon] = ItemTypeData();
     }
-    void TearDown() override { PlayerPrefs::ResetToMemory(); }
 
     std::vector<std::string> Errors() const { return m_Log.Texts(LogLevel::Error); }
 

@@ -46,7 +46,6 @@ private:
 class LevelProgressTest : public testing::Test {
 protected:
     void SetUp() override { PlayerPrefs::SetStore(&m_Store); }
-    void TearDown() override { PlayerPrefs::ResetToMemory(); }
 
     RecordingStore m_Store;
 };

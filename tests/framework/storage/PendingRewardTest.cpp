@@ -26,10 +26,7 @@ protected:
         StorageManager::SetCurrentLevel(4);
         StorageManager::SetPlayerMoney(50);
     }
-    void TearDown() override {
-        PlayerPrefs::ResetToMemory();
-        StorageManager::OnMoneyAmountChanged.Clear();
-    }
+    void TearDown() override { StorageManager::OnMoneyAmountChanged.Clear(); }
 
     // The next run over what the killed one committed, through its start-up.
     void NextStart() {

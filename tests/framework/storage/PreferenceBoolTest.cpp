@@ -8,11 +8,7 @@ namespace {
 
 using engine::PlayerPrefs;
 
-class PreferenceBoolTest : public ::testing::Test {
-protected:
-    void SetUp() override { PlayerPrefs::ResetToMemory(); }
-    void TearDown() override { PlayerPrefs::ResetToMemory(); }
-};
+class PreferenceBoolTest : public ::testing::Test {};
 
 TEST_F(PreferenceBoolTest, AnAbsentKeyGivesTheDefault) {
     EXPECT_TRUE(PreferenceBool::GetBool("IsOwned3_Boxer_Fist", true));

@@ -13,11 +13,7 @@ using engine::PlayerPrefs;
 
 class StorageManagerTest : public ::testing::Test {
 protected:
-    void SetUp() override { PlayerPrefs::ResetToMemory(); }
-    void TearDown() override {
-        StorageManager::OnMoneyAmountChanged.Clear();
-        PlayerPrefs::ResetToMemory();
-    }
+    void TearDown() override { StorageManager::OnMoneyAmountChanged.Clear(); }
 };
 
 TEST_F(StorageManagerTest, AFreshInstallStartsAtTheBeginningWithEverythingOn) {

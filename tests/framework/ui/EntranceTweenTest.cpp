@@ -3,7 +3,6 @@
 
 #include "engine/app/HeadlessRunner.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -14,11 +13,7 @@ namespace {
 
 class EntranceTweenTest : public testing::Test {
 protected:
-    void SetUp() override { engine::Screen::Reset(); }
-    void TearDown() override {
-        m_Runner.Shutdown();
-        engine::Screen::Reset();
-    }
+    void TearDown() override { m_Runner.Shutdown(); }
     engine::HeadlessRunner m_Runner;
 };
 

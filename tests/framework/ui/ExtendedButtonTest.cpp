@@ -4,7 +4,6 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
@@ -35,7 +34,6 @@ class ExtendedButtonTest : public brawl_tests::ConfigAssetFixture {
 protected:
     void SetUp() override {
         ConfigAssetFixture::SetUp();
-        engine::Screen::Reset();
         engine::Resources::Add(std::make_unique<CopperleafSDK::GameConfig>());
         scene().CreateGameObject("EventSystem")->AddComponent<engine::EventSystem>();
         scene().CreateGameObject("HapticManager")->AddComponent<CopperleafSDK::HapticManager>();
@@ -67,11 +65,7 @@ protected:
         m_Runner.Step(1);
     }
 
-    void TearDown() override {
-        m_Runner.Shutdown();
-        engine::Screen::Reset();
-        ConfigAssetFixture::TearDown();
-    }
+    void TearDown() override { m_Runner.Shutdown(); }
 
     engine::Scene& scene() { return m_Runner.scene(); }
     float Scale() const { return m_Button->transform().LocalScale().x; }

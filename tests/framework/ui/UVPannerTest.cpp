@@ -23,10 +23,7 @@ constexpr float k_Frame = 1.0f / 60.0f;
 
 class UVPannerTest : public testing::Test {
 protected:
-    void TearDown() override {
-        engine::Time::SetTimeScale(1.0f);
-        m_Runner.Shutdown();
-    }
+    void TearDown() override { m_Runner.Shutdown(); }
 
     // A quad with its own corners' coordinates 0..1, shared as an asset would be.
     std::shared_ptr<const engine::Mesh> SharedQuad() { return engine::Mesh::Primitive(engine::PrimitiveMesh::Quad); }

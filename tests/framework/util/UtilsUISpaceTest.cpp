@@ -21,7 +21,6 @@ protected:
     engine::Canvas* canvas = nullptr;
 
     void SetUp() override {
-        engine::Screen::Reset();
         engine::GameObject* eye = runner.scene().CreateGameObject("Main Camera");
         eye->SetTag(engine::Camera::kMainCameraTag);
         eye->transform().SetPosition({0, 0, -10});
@@ -29,7 +28,6 @@ protected:
         camera->SetFieldOfView(60.0f);
         canvas = runner.scene().CreateGameObject("Canvas")->AddComponent<engine::Canvas>();
     }
-    void TearDown() override { engine::Screen::Reset(); }
 };
 
 TEST_F(UtilsUISpaceTest, AWorldPointLandsWhereTheCameraShowsIt) {
@@ -79,9 +77,21 @@ TEST_F(UtilsUISpaceTest, WithoutACanvasOrACameraTheAnswerIsZeroWithAnError) {
     engine::LogCapture log;
     EXPECT_EQ(Utils::ScreenToUISpace(nullptr, {1, 2, 0}), Vector3(0.0f));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "ScreenToUISpace(): the canvas is missing"));
+    EXPECT_EQ(Utils::WorldToUISpace(nullptr, {1, 2, 0}), Vector3(0.0f));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "WorldToUISpace(): the canvas is missing"));
     camera->SetEnabled(false);
     EXPECT_EQ(Utils::WorldToUISpace(canvas, {0, 0, 0}), Vector3(0.0f));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "WorldToUISpace(): there is no main camera"));
+}
+
+TEST_F(UtilsUISpaceTest, ACanvasIsSeenOnlyThroughTheCameraOfItsOwnScene) {
+    engine::Scene other;
+    auto* lonely = other.CreateGameObject("Canvas")->AddComponent<engine::Canvas>();
+    engine::LogCapture log;
+    EXPECT_EQ(Utils::WorldToUISpace(lonely, {0, 0, 0}), Vector3(0.0f))
+        << "the active scene's camera does not look at another scene's canvas";
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "WorldToUISpace(): there is no main camera"));
+    EXPECT_NE(Utils::WorldToUISpace(canvas, {0, 0, 0}), Vector3(0.0f));
 }
 
 }  // namespace

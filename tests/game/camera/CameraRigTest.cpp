@@ -1,3 +1,4 @@
+#include "engine/core/Screen.h"
 #include "tests/game/camera/CameraWorld.h"
 
 namespace camera_tests {
@@ -20,7 +21,7 @@ TEST_F(CameraRigTest, TheRigNestsRotatorHandZoomAndTheMainCameraUnderTheBehaviou
     ASSERT_NE(camera->MainCamera(), nullptr);
     EXPECT_EQ(View(*camera).Parent(), &Node(camera->ZoomNode));
     EXPECT_TRUE(camera->MainCamera()->gameObject().CompareTag("MainCamera"));
-    EXPECT_EQ(engine::Camera::Main(), camera->MainCamera());
+    EXPECT_EQ(engine::Camera::Main(scene()), camera->MainCamera());
     EXPECT_TRUE(m_Log.Texts(engine::LogLevel::Error).empty());
     EXPECT_TRUE(m_Log.Texts(engine::LogLevel::Warning).empty());
 }
@@ -30,9 +31,9 @@ TEST_F(CameraRigTest, AnInactiveObjectStaysInactiveUntilItsManagerIsStarted) {
     root->SetActive(false);
     CameraBehaviour* camera = CopperleafSDK::CameraRig::Build(*root);
     EXPECT_FALSE(root->ActiveSelf());
-    EXPECT_EQ(engine::Camera::Main(), nullptr);
+    EXPECT_EQ(engine::Camera::Main(scene()), nullptr);
     root->SetActive(true);
-    EXPECT_EQ(engine::Camera::Main(), camera->MainCamera());
+    EXPECT_EQ(engine::Camera::Main(scene()), camera->MainCamera());
 }
 
 TEST_F(CameraRigTest, WithoutAnAssignedCameraTheFirstOneBelowIsUsed) {

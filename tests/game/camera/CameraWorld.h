@@ -6,11 +6,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/core/Scene.h"
-#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
-#include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Material.h"
 #include "framework/camera/CameraBehaviour.h"
 #include "framework/camera/CameraRig.h"
 #include "framework/core/ConfigAssetLoaders.h"
@@ -76,7 +73,7 @@ protected:
     static constexpr float k_Step = engine::Time::kDefaultFixedDeltaTime;
 
     explicit CameraWorld(bool i_ShippedConfig = false) {
-        ResetAssets();
+        CopperleafSDK::RegisterConfigAssetLoaders();
         if (i_ShippedConfig) {
             m_Shipped.emplace();
         } else {
@@ -85,20 +82,7 @@ protected:
         }
     }
 
-    ~CameraWorld() override {
-        m_Runner.Shutdown();
-        ResetAssets();
-    }
-
-    static void ResetAssets() {
-        CopperleafSDK::RegisterConfigAssetLoaders();
-        engine::Resources::Clear();
-        CopperleafSDK::GameConfig::ResetInstanceForTests();
-        CopperleafSDK::GameSettings::ResetInstanceForTests();
-        engine::MaterialLibrary::Clear();
-        engine::PlayerPrefs::ResetToMemory();
-        engine::Screen::Reset();
-    }
+    ~CameraWorld() override { m_Runner.Shutdown(); }
 
     engine::Scene& scene() { return m_Runner.scene(); }
     CopperleafSDK::CameraVariablesEditor& camera() { return m_Config->Camera; }

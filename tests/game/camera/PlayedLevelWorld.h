@@ -6,7 +6,6 @@
 #include "engine/core/Math.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Screen.h"
-#include "engine/core/Templates.h"
 #include "engine/render/Camera.h"
 #include "framework/core/GameConfig.h"
 #include "framework/core/GameSettings.h"
@@ -50,14 +49,7 @@ protected:
         ASSERT_EQ(engine::AssetReport::ErrorCount(), 0);
     }
 
-    void TearDown() override {
-        m_Runner.Shutdown();
-        if (const CopperleafSDK::GameConfig* loaded = CopperleafSDK::GameConfig::Instance()) {
-            for (const std::string& name : loaded->Levels.Levels) engine::Templates::Remove(name);
-        }
-        engine::Screen::Reset();
-        ConfigAssetFixture::TearDown();
-    }
+    void TearDown() override { m_Runner.Shutdown(); }
 
     // The first scene resuming at this stored counter, past its first frame (the level is built).
     void Build(int i_Counter) {
@@ -88,14 +80,14 @@ protected:
     }
 
     // A world point on the screen, as a share of its width and height from the bottom-left.
-    static Vector2 OnScreen(const Vector3& i_World) {
-        const engine::Camera* camera = engine::Camera::Main();
+    Vector2 OnScreen(const Vector3& i_World) {
+        const engine::Camera* camera = engine::Camera::Main(scene());
         const Vector3 pixels = camera->WorldToScreenPoint(i_World);
         return {pixels.x / static_cast<float>(engine::Screen::Width()),
                 pixels.y / static_cast<float>(engine::Screen::Height())};
     }
 
-    static bool InView(const Vector3& i_World) {
+    bool InView(const Vector3& i_World) {
         const Vector2 at = OnScreen(i_World);
         return at.x > 0.0f && at.x < 1.0f && at.y > 0.0f && at.y < 1.0f;
     }

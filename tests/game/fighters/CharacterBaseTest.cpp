@@ -203,7 +203,6 @@ TEST_F(CharacterBaseTest, AFighterThroughThePoolHearsEachStateChangeOnce) {
     GameManagerBase::OnLevelReset.Raise();
     EXPECT_EQ(fighter->StateChanges, 2) << "a fighter back in the pool hears nothing";
     EXPECT_EQ(fighter->Requeues, 1);
-    engine::Templates::Remove("CountingFighter");
 }
 
 // --- Death and reset ---

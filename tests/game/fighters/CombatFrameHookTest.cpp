@@ -87,7 +87,6 @@ TEST_F(CombatFrameHookTest, KnockOutTimeRunsOnGameTime) {
     KnockOut();
     engine::Time::SetTimeScale(0.5f);
     Frames(60);
-    engine::Time::SetTimeScale(1.0f);
     EXPECT_NEAR(m_Victim->m_knockdownTime, 1.1f, 1e-3f);
 }
 

@@ -773,21 +773,13 @@ TEST_F(EnemyAiTest, AWanderingBotStaysOnItsIsland) {
     EXPECT_GT(lowest, -0.1f) << "and never fell";
 }
 
-// Points the assets at the repository's and registers the shipped fighters while it lives.
+// Points the assets at the repository's and registers the shipped fighters.
 class ShippedFighters {
 public:
-    ShippedFighters() : m_PreviousRoot(engine::AssetDatabase::Root()) {
+    ShippedFighters() {
         engine::AssetDatabase::SetRoot(std::filesystem::path(BRAWL_SOURCE_DIR) / "assets");
         FighterTemplates::Register();
     }
-    ~ShippedFighters() {
-        engine::Templates::Remove(FighterTemplates::k_Player);
-        engine::Templates::Remove(FighterTemplates::k_Enemy);
-        engine::AssetDatabase::SetRoot(m_PreviousRoot);
-    }
-
-private:
-    std::filesystem::path m_PreviousRoot;
 };
 
 // The shipped bot on an arena from the level builder: both agree on the arena's layer and tags.

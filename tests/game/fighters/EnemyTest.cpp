@@ -138,7 +138,6 @@ TEST_F(EnemyTest, ALevelResetSendsEveryBotBackToItsPool) {
         EXPECT_FALSE(copy->GetComponent<EnemyProbe>()->IsDead);
         EXPECT_FALSE(copy->GetComponent<EnemyProbe>()->IsKnockedOut());
     }
-    engine::Templates::Remove("TestBot");
 }
 
 }  // namespace

@@ -13,8 +13,6 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
-#include "engine/prefs/PlayerPrefs.h"
-#include "engine/render/Material.h"
 #include "framework/core/GameConfig.h"
 #include "framework/core/GameSettings.h"
 #include "framework/flow/GameManagerBase.h"
@@ -105,24 +103,12 @@ protected:
     static constexpr float k_Step = engine::Time::kDefaultFixedDeltaTime;
 
     FighterWorld() {
-        ResetAssets();
         m_Config = engine::Resources::Add(std::make_unique<CopperleafSDK::GameConfig>());
         engine::Resources::Add(std::make_unique<CopperleafSDK::GameSettings>());
         m_Controller = engine::AnimatorController::FromJson(k_FighterController, "fighter.controller.json");
     }
 
-    ~FighterWorld() override {
-        m_Runner.Shutdown();
-        ResetAssets();
-    }
-
-    static void ResetAssets() {
-        engine::Resources::Clear();
-        CopperleafSDK::GameConfig::ResetInstanceForTests();
-        CopperleafSDK::GameSettings::ResetInstanceForTests();
-        engine::MaterialLibrary::Clear();
-        engine::PlayerPrefs::ResetToMemory();
-    }
+    ~FighterWorld() override { m_Runner.Shutdown(); }
 
     engine::Scene& scene() { return m_Runner.scene(); }
     CopperleafSDK::GameConfig& config() { return *m_Config; }

@@ -2,6 +2,7 @@
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/Templates.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "framework/services/PoolManager.h"
 #include "framework/shop/ShopManager.h"
 #include "game/fighters/Player.h"
@@ -219,18 +220,10 @@ TEST_F(PlayerTest, ALevelResetStopsTheVictoryTurn) {
 // Points the asset root at the repository's assets and registers the shipped fighter templates.
 class ShippedTemplates {
 public:
-    ShippedTemplates() : m_PreviousRoot(engine::AssetDatabase::Root()) {
+    ShippedTemplates() {
         engine::AssetDatabase::SetRoot(std::filesystem::path(BRAWL_SOURCE_DIR) / "assets");
         FighterTemplates::Register();
     }
-    ~ShippedTemplates() {
-        engine::Templates::Remove(FighterTemplates::k_Player);
-        engine::Templates::Remove(FighterTemplates::k_Enemy);
-        engine::AssetDatabase::SetRoot(m_PreviousRoot);
-    }
-
-private:
-    std::filesystem::path m_PreviousRoot;
 };
 
 // The shipped template, rig, ragdoll bones and controller included, walks like the small fighters.
@@ -260,7 +253,6 @@ protected:
     PlayerPoolTest() {
         engine::Templates::Register("TestPlayer", [this](GameObject& root) { Wire<PlayerProbe>(root); });
     }
-    ~PlayerPoolTest() override { engine::Templates::Remove("TestPlayer"); }
 
     PoolManager* Pool() {
         GameObject* object = scene().CreateGameObject("PoolManager");

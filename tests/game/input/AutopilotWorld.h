@@ -56,11 +56,6 @@ public:
 // the player starts at the middle of the first, the bot at the middle of the second.
 class AutopilotWorld : public level_tests::LevelWorld {
 protected:
-    void TearDown() override {
-        LevelWorld::TearDown();
-        for (const std::string& name : m_Arenas) engine::Templates::Remove(name);
-    }
-
     static LevelTemplateData Field() {
         LevelTemplateData data;
         data.Name = "AutopilotField";
@@ -84,7 +79,6 @@ protected:
     // Builds the level world on this arena, with an input manager, up to its first level.
     void Play(const LevelTemplateData& i_Arena) {
         LevelTemplates::Register(i_Arena);
-        m_Arenas.push_back(i_Arena.Name);
         config().Levels.Levels = {i_Arena.Name};
         m_Input = scene().CreateGameObject("InputManager")->AddComponent<CopperleafSDK::InputManager>();
         StartWorld();
@@ -137,9 +131,6 @@ protected:
     }
 
     CopperleafSDK::InputManager* m_Input = nullptr;
-
-private:
-    std::vector<std::string> m_Arenas;
 };
 
 }  // namespace autopilot_tests

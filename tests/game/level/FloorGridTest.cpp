@@ -79,13 +79,8 @@ TEST(FloorGridEarlyTest, AGridAskedBeforeItsArenaIsBuiltFindsTheArenaLater) {
 // only points where the ray gives the same answer a cell away are compared.
 class FloorGridShippedArenaTest : public testing::TestWithParam<std::string> {
 protected:
-    void SetUp() override {
-        for (const std::string& name : LevelTemplates::RegisterAll()) m_Names.push_back(name);
-    }
-    void TearDown() override {
-        m_Runner.Shutdown();
-        for (const std::string& name : m_Names) engine::Templates::Remove(name);
-    }
+    void SetUp() override { LevelTemplates::RegisterAll(); }
+    void TearDown() override { m_Runner.Shutdown(); }
 
     bool OutBelow(const Vector3& i_Point) {
         const Vector3 from(i_Point.x, 1.0f, i_Point.z);
@@ -97,7 +92,6 @@ protected:
     static constexpr int k_ArenaMask = 1 << Layers::k_Arena;
     brawl_tests::ShippedAssets m_Shipped;
     engine::HeadlessRunner m_Runner;
-    std::vector<std::string> m_Names;
     engine::RaycastHit m_Hit;
 };
 

@@ -44,10 +44,7 @@ protected:
         StorageManager::SetHighScoreLevel(k_Counter);
     }
 
-    void TearDown() override {
-        m_Runner.Shutdown();
-        ConfigAssetFixture::TearDown();
-    }
+    void TearDown() override { m_Runner.Shutdown(); }
 
     GameManager* Create() { return m_Runner.scene().CreateGameObject("GameManager")->AddComponent<GameManager>(); }
 

@@ -6,7 +6,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/core/Scene.h"
-#include "engine/core/Templates.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
@@ -119,13 +118,7 @@ protected:
         ASSERT_EQ(engine::AssetReport::ErrorCount(), 0);
     }
 
-    void TearDown() override {
-        m_Runner.Shutdown();
-        if (const GameConfig* loaded = GameConfig::Instance()) {
-            for (const std::string& name : loaded->Levels.Levels) engine::Templates::Remove(name);
-        }
-        ConfigAssetFixture::TearDown();
-    }
+    void TearDown() override { m_Runner.Shutdown(); }
 
     // Builds the first scene resuming at this stored counter and runs its first frame, which
     // builds that level.

@@ -58,11 +58,7 @@ protected:
         FighterTemplates::Register();
     }
 
-    void TearDown() override {
-        m_Runner.Shutdown();
-        for (const std::string& name : m_Templates) engine::Templates::Remove(name);
-        ConfigAssetFixture::TearDown();
-    }
+    void TearDown() override { m_Runner.Shutdown(); }
 
     engine::Scene& scene() { return m_Runner.scene(); }
     GameConfig& config() { return *m_Config; }
@@ -82,7 +78,6 @@ protected:
         }
         for (int i = 0; i < i_Dumbells; ++i) data.Dumbells.emplace_back(-6.0f + static_cast<float>(i), 0.0f, 7.0f);
         LevelTemplates::Register(data);
-        m_Templates.push_back(i_Name);
         return i_Name;
     }
 
@@ -124,7 +119,6 @@ private:
     GameConfig* m_Config = nullptr;
     GameManager* m_Flow = nullptr;
     PoolManager* m_Pools = nullptr;
-    std::vector<std::string> m_Templates;
 };
 
 }  // namespace level_tests

@@ -46,10 +46,7 @@ protected:
         ASSERT_NE(GameConfig::Instance(), nullptr);
         GameAssets::Load();
     }
-    void TearDown() override {
-        m_Runner.Shutdown();
-        ConfigAssetFixture::TearDown();
-    }
+    void TearDown() override { m_Runner.Shutdown(); }
     brawl_tests::ShippedAssets m_Shipped;
     engine::HeadlessRunner m_Runner;
 };

@@ -1,5 +1,6 @@
 #include "tests/game/screens/ScreensWorld.h"
 
+#include "engine/core/Screen.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/HUDManager.h"
 #include "framework/ui/MoneyUpdater.h"

@@ -1,5 +1,6 @@
 #include "tests/game/screens/ScreensWorld.h"
 
+#include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderQueue.h"

@@ -8,10 +8,6 @@ namespace {
 
 class SaveWarningTest : public brawl_tests::ScreensWorld {
 protected:
-    void TearDown() override {
-        ScreensWorld::TearDown();
-        engine::PlayerPrefs::ResetToMemory();
-    }
     engine::test::FreezingStore m_Store;
 };
 

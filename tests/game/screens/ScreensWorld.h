@@ -3,10 +3,8 @@
 #include "engine/app/HeadlessRunner.h"
 #include "engine/assets/AssetOverrides.h"
 #include "engine/assets/AssetReport.h"
-#include "engine/core/Templates.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
@@ -34,14 +32,7 @@ namespace brawl_tests {
 // system.
 class ScreensWorld : public ConfigAssetFixture {
 protected:
-    void TearDown() override {
-        m_Runner.Shutdown();
-        if (const CopperleafSDK::GameConfig* loaded = CopperleafSDK::GameConfig::Instance()) {
-            for (const std::string& name : loaded->Levels.Levels) engine::Templates::Remove(name);
-        }
-        engine::Screen::Reset();
-        ConfigAssetFixture::TearDown();
-    }
+    void TearDown() override { m_Runner.Shutdown(); }
 
     // Builds the first scene at the stored counter and runs its first frame: the welcome screen.
     void Start(std::initializer_list<const char*> i_Settings = {}, int i_Counter = 0) {

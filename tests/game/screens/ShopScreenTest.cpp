@@ -2,7 +2,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
-#include "engine/core/Templates.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSource.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -77,14 +76,10 @@ protected:
     }
     void TearDown() override {
         m_Runner.Shutdown();
-        if (const GameConfig* loaded = GameConfig::Instance()) {
-            for (const std::string& name : loaded->Levels.Levels) engine::Templates::Remove(name);
-        }
         ShopManager::OnTabChanged.Clear();
         ShopManager::OnSelectionChanged.Clear();
         ShopManager::OnShopClosed.Clear();
         ShopManager::OnItemPurchased.Clear();
-        ConfigAssetFixture::TearDown();
     }
 
     void Start() {

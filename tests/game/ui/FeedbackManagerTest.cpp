@@ -4,6 +4,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "framework/core/GameSettings.h"
 #include "framework/flow/GameManagerBase.h"
@@ -33,10 +34,7 @@ protected:
         Restart();
     }
 
-    void TearDown() override {
-        m_Runner.reset();
-        ConfigAssetFixture::TearDown();
-    }
+    void TearDown() override { m_Runner.reset(); }
 
     void Restart() {
         if (m_Runner) m_Runner->Shutdown();
@@ -117,7 +115,6 @@ TEST_F(FeedbackManagerTest, ADuePromptIsForgottenWhenTheNextLevelStartsWithoutTh
 }
 
 TEST(HapticsToggleButtonTest, MirrorsTheStoredFlagAndFlipsItOnEachClick) {
-    engine::PlayerPrefs::ResetToMemory();
     engine::HeadlessRunner runner;
     engine::Scene& scene = runner.scene();
     engine::GameObject* row = scene.CreateGameObject("Vibration");
@@ -137,8 +134,6 @@ TEST(HapticsToggleButtonTest, MirrorsTheStoredFlagAndFlipsItOnEachClick) {
     row->SetActive(false);
     row->SetActive(true);
     EXPECT_TRUE(toggle->m_HapticsON->ActiveSelf()) << "it mirrors the flag when shown";
-    runner.Shutdown();
-    engine::PlayerPrefs::ResetToMemory();
 }
 
 }  // namespace

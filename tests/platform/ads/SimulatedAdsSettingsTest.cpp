@@ -6,7 +6,6 @@
 #include "engine/assets/AssetOverrides.h"
 #include "engine/assets/AssetReport.h"
 #include "engine/assets/JsonWriter.h"
-#include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "platform/ads/SimulatedAdNetwork.h"
 #include "platform/ads/SimulatedAdsSettings.h"
@@ -33,13 +32,6 @@ private:
 
 class SimulatedAdsSettingsTest : public testing::Test {
 protected:
-    void SetUp() override { Reset(); }
-    void TearDown() override { Reset(); }
-    static void Reset() {
-        engine::Resources::Clear();
-        engine::AssetOverrides::Clear();
-        AssetReport::Reset();
-    }
     static std::string File() { return engine::AssetDatabase::DisplayPath(SimulatedAdsSettings::k_AssetPath); }
 
     engine::LogCapture m_Log;

@@ -34,7 +34,6 @@ protected:
     }
 
     void SetUp() override {
-        engine::Screen::Reset();
         engine::Application::SetHeadless(false);  // the drawing follows only where it is shown
         scene.CreateGameObject("EventSystem")->AddComponent<engine::EventSystem>();
         auto* canvas = scene.CreateGameObject("Canvas")->AddComponent<engine::Canvas>();
@@ -57,11 +56,6 @@ protected:
         view->m_Base = base;
         view->m_Handle = handle;
     }
-    void TearDown() override {
-        engine::Application::SetHeadless(true);
-        engine::Screen::Reset();
-    }
-
     static Vector2 Centre(const engine::Image& image) {
         const auto corners = image.rectTransform()->GetWorldCorners();
         return Vector2((corners[0] + corners[2]) * 0.5f);

@@ -5,7 +5,6 @@
 #include "engine/app/FrameLoop.h"
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
-#include "engine/core/Time.h"
 
 #include <algorithm>
 #include <new>
@@ -216,7 +215,6 @@ TEST(TweenManagerOfScene, OneManagerPerSceneInItsSystems) {
 }
 
 TEST(TweenManagerOfScene, ASceneBuiltWhereAnOldOneWasGetsAFreshManager) {
-    engine::Time::Reset();
     alignas(engine::Scene) unsigned char place[sizeof(engine::Scene)];
     auto* old = new (place) engine::Scene();
     bool called = false;

@@ -1,6 +1,7 @@
 #include "RigWorld.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorControllerLibrary.h"
 #include "engine/physics/Collision.h"
 #include "game/fighters/AnimatorEventListner.h"
 #include "game/fighters/SpineCollision.h"

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/animation/AnimatorControllerLibrary.h"
 #include "engine/app/HeadlessRunner.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/Resources.h"
@@ -8,8 +7,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/prefs/PlayerPrefs.h"
-#include "engine/render/Material.h"
 #include "engine/render/ParticleEffect.h"
 #include "framework/core/GameConfig.h"
 #include "framework/core/GameSettings.h"
@@ -32,28 +29,14 @@ using engine::Vector3;
 // fighter templates registered.
 class RigWorld : public testing::Test {
 protected:
-    RigWorld() : m_PreviousRoot(engine::AssetDatabase::Root()) {
-        ResetAssets();
+    RigWorld() {
         engine::AssetDatabase::SetRoot(std::filesystem::path(BRAWL_SOURCE_DIR) / "assets");
         m_Config = engine::Resources::Add(std::make_unique<CopperleafSDK::GameConfig>());
         engine::Resources::Add(std::make_unique<CopperleafSDK::GameSettings>());
         FighterTemplates::Register();
     }
 
-    ~RigWorld() override {
-        m_Runner.Shutdown();
-        ResetAssets();
-        engine::AssetDatabase::SetRoot(m_PreviousRoot);
-    }
-
-    static void ResetAssets() {
-        engine::Resources::Clear();
-        CopperleafSDK::GameConfig::ResetInstanceForTests();
-        CopperleafSDK::GameSettings::ResetInstanceForTests();
-        engine::MaterialLibrary::Clear();
-        engine::AnimatorControllerLibrary::Clear();
-        engine::PlayerPrefs::ResetToMemory();
-    }
+    ~RigWorld() override { m_Runner.Shutdown(); }
 
     engine::Scene& scene() { return m_Runner.scene(); }
     CopperleafSDK::GameConfig& config() { return *m_Config; }
@@ -83,7 +66,6 @@ protected:
     engine::LogCapture m_Log;
 
 private:
-    std::filesystem::path m_PreviousRoot;
     CopperleafSDK::GameConfig* m_Config = nullptr;
 };
 
