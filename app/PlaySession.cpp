@@ -63,6 +63,7 @@ std::unique_ptr<PlaySession> PlaySession::Open(const PlayOptions& options, const
     windowOptions.Width = options.Width;
     windowOptions.Height = options.Height;
     windowOptions.Fullscreen = options.Fullscreen;
+    windowOptions.Title = "brawl";
     std::string problem;
     session->m_Window = engine::SdlWindow::Open(windowOptions, problem);
     if (!session->m_Window) {

@@ -55,7 +55,7 @@ add_custom_target(web_page ALL DEPENDS ${web_page_outputs})
 
 # The home-screen icons, drawn from the UI's own sprites by a tool built for Node.
 add_executable(make_icons tools/icons/make_icons.cpp)
-target_link_libraries(make_icons PRIVATE engine)
+target_link_libraries(make_icons PRIVATE game)
 target_link_options(make_icons PRIVATE -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=node -sNODERAWFS=1 -sEXIT_RUNTIME=1)
 set_target_properties(make_icons PROPERTIES SUFFIX ".js")
 find_program(NODE node REQUIRED)

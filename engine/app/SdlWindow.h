@@ -13,7 +13,7 @@ struct WindowOptions {
     int Height = 0;
     bool Fullscreen = false;
     bool Hidden = false;  // for tests that draw offscreen
-    std::string Title = "brawl";
+    std::string Title;  // on the window's frame
 };
 
 // An SDL window with an OpenGL 3.3 core context, resizable and HiDPI-aware: pixels are counted in

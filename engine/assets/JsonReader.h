@@ -20,7 +20,7 @@ namespace engine {
 
 // Binds JSON to records by walking their Visit. A missing field keeps its default; an unknown
 // field is a warning; a value of the wrong type is an error and the field keeps its default.
-// Every message names the source file and the field's path ("GamePlay.PlayerAttacks.PunchRange").
+// Every message names the source file and the field's path ("Physics.Ground.Friction").
 class JsonReader {
 public:
     explicit JsonReader(std::string source);

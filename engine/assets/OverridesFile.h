@@ -9,7 +9,7 @@
 namespace engine {
 
 // What an overrides file holds: the values that differ between two writings of an asset, each
-// under its path as --set takes it, led by the asset's name ("GameConfig.GamePlay.ChargePunch").
+// under its path as --set takes it, led by the asset's name ("Settings.Audio.Volume").
 // A list that changed in any way is written whole.
 class OverridesFile {
 public:

@@ -34,7 +34,7 @@ public:
     // its limit (a file never holds less than one write).
     bool Append(std::string_view text, std::string& reason);
 
-    // "brawl.log.2" for the second oldest-but-one of "brawl.log".
+    // "game.log.2" for the second oldest-but-one of "game.log".
     static std::filesystem::path OldFile(const std::filesystem::path& path, int generation);
 
 private:

@@ -92,9 +92,10 @@ public:
     // layers and assets first.)
     static void Reset();
     // Drops every asset loaded from disk (each part's DropAssets: the kept resources, the
-    // materials, the animator controllers), so the next use loads it again; what was registered
-    // in code (loaders, clips, textures, templates), the clock and the scenes stay. Objects
-    // already holding an asset keep theirs.
+    // materials, the animator controllers, the font, read again, and the UI atlas, built again
+    // round it), so the next use loads it again; what was registered in code (loaders, clips,
+    // textures, templates, sprite pictures, the font chosen), the clock and the scenes stay.
+    // Objects already holding an asset keep theirs.
     static void ReloadAssets();
 
     ClockState Clock;

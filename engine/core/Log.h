@@ -46,7 +46,7 @@ public:
         Error(std::string_view(fmt::format(format, std::forward<Args>(args)...)));
     }
 
-    // Past 8 MiB the log starts afresh, keeping the three before it ("brawl.log.1"...).
+    // Past 8 MiB the log starts afresh, keeping the three before it ("NAME.log.1"...).
     static constexpr AppendOnlyFile::Rotation kFileRotation{8u << 20, 3};
 
     // Appends to this file (creating its folder), never through a link in its place; false with a

@@ -16,7 +16,6 @@ namespace engine {
 
 namespace {
 
-constexpr const char* kDefaultFontFile = "DejaVuSans-Bold.ttf";
 constexpr char32_t kReplacement = 0xFFFD;
 
 // Printable ASCII, Latin-1, and the few symbols the screens use (ellipsis, check marks, arrows).
@@ -30,47 +29,66 @@ std::vector<char32_t> BakedCodePoints() {
     return points;
 }
 
-std::string FindDefaultFont() {
+std::string FindFont(const FontChoice& choice) {
     if (const char* set = std::getenv("BRAWL_FONT"); set && *set) return set;
+    if (choice.File.empty()) return {};
     namespace fs = std::filesystem;
-    const char* known[] = {"/usr/share/fonts/truetype/dejavu/", "/usr/share/fonts/TTF/", "/usr/share/fonts/dejavu/",
-                           "/usr/share/fonts/dejavu-sans-fonts/", "/usr/local/share/fonts/"};
+    std::vector<std::string> folders = choice.Folders;
+    for (const char* usual : {"/usr/share/fonts/TTF/", "/usr/local/share/fonts/"}) folders.emplace_back(usual);
     std::error_code error;
-    for (const char* folder : known) {
-        const fs::path candidate = fs::path(folder) / kDefaultFontFile;
+    for (const std::string& folder : folders) {
+        const fs::path candidate = fs::path(folder) / choice.File;
         if (fs::is_regular_file(candidate, error)) return candidate.string();
     }
     for (const char* root : {"/usr/share/fonts", "/usr/local/share/fonts"}) {
         for (fs::recursive_directory_iterator it(root, fs::directory_options::skip_permission_denied, error), end;
              !error && it != end; it.increment(error)) {
-            if (it->path().filename() == kDefaultFontFile) return it->path().string();
+            if (it->path().filename() == choice.File) return it->path().string();
         }
         error.clear();
     }
     return {};
 }
 
-}  // namespace
+void SayMissing(const FontChoice& choice) {
+    if (choice.File.empty()) {
+        Log::Error("Font: no font was chosen. Text is laid out but not drawn");
+        return;
+    }
+    Log::Error("Font: {} ({}) not found{}. Text is laid out but not drawn", choice.Name.empty() ? choice.File : choice.Name,
+               choice.File, choice.InstallHint.empty() ? std::string() : "; " + choice.InstallHint);
+}
 
-namespace {
+// The choice outlives a reload of assets; the face, read from disk, does not.
 struct DefaultFont : EngineContext::Part {
+    FontChoice Choice;
     std::unique_ptr<Font> Face;
+
+    void DropAssets() override { Face.reset(); }
 };
+
 }  // namespace
 
 Font& Font::Default() {
-    std::unique_ptr<Font>& font = EngineContext::Current().Get<DefaultFont>().Face;
+    DefaultFont& part = EngineContext::Current().Get<DefaultFont>();
+    std::unique_ptr<Font>& font = part.Face;
     if (!font) {
         font.reset(new Font());
-        const std::string path = FindDefaultFont();
+        const std::string path = FindFont(part.Choice);
         if (path.empty()) {
-            Log::Error("Font: DejaVu Sans Bold ({}) not found; install fonts-dejavu-core. Text is laid out but not drawn",
-                       kDefaultFontFile);
+            SayMissing(part.Choice);
         } else {
             font->Load(path, UIAtlas::Main());
         }
     }
     return *font;
+}
+
+void Font::Choose(FontChoice choice) {
+    DefaultFont& part = EngineContext::Current().Get<DefaultFont>();
+    // The glyphs of a face dropped here stay in the atlas until it is built again.
+    if (choice.File != part.Choice.File) part.Face.reset();
+    part.Choice = std::move(choice);
 }
 
 bool Font::Load(const std::string& path, UIAtlas& atlas) {

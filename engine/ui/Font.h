@@ -13,6 +13,17 @@ namespace engine {
 
 class UIAtlas;
 
+// The font a program's text is drawn in: a file looked for in the given folders first, then in the
+// usual font folders and below them (a file named by $BRAWL_FONT wins over the search), and what a
+// person reads when it is missing: "Font: NAME (FILE) not found; HINT. Text is laid out but not
+// drawn".
+struct FontChoice {
+    std::string File;
+    std::vector<std::string> Folders;
+    std::string Name;
+    std::string InstallHint;
+};
+
 // A TrueType face with its glyphs drawn into the UI atlas at one size, scaled to any size when
 // laid out. Sizes are em sizes in canvas units. A font that could not be read still measures
 // text (every glyph half an em wide), so layout works without it; it just draws nothing.
@@ -37,9 +48,13 @@ public:
         float Width = 0.0f;
     };
 
-    // The UI's font, DejaVu Sans Bold, looked for in the usual font folders (or at $BRAWL_FONT),
-    // its glyphs drawn into the main atlas on first use. Missing, it logs one error and measures.
+    // The UI's font, the one chosen (see FontChoice), its glyphs drawn into the main atlas on first
+    // use. Missing, or none chosen, it logs one error and measures. After a reload of assets the
+    // next use reads the file again.
     static Font& Default();
+    // The font Default() gives from now until EngineContext::Reset; another file than the one in
+    // use takes its place at the next use.
+    static void Choose(FontChoice choice);
 
     // Reads a face from a file and draws its glyphs into the atlas; false, with an error line, when
     // the file cannot be read or is no font (the font then only measures).

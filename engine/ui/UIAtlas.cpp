@@ -2,7 +2,7 @@
 
 #include "engine/core/EngineContext.h"
 #include "engine/core/Log.h"
-#include "engine/ui/ProceduralSprites.h"
+#include "engine/ui/SpritePainter.h"
 
 #include <algorithm>
 #include <cstring>
@@ -14,32 +14,124 @@ UIAtlas::UIAtlas() {
     m_Image.Height = kSize;
     m_Image.Pixels.assign(static_cast<std::size_t>(kSize) * kSize * 4, 0);
     m_Image.Version = 1;
-    Sprite* white = AddSprite("White", 4, 4);
+    Sprite& white = m_Sprites.emplace_back();
+    white.Name = "White";
+    white.Texture = &m_Image;
+    PlaceWhite(white);
+    m_White = &white;
+}
+
+void UIAtlas::PlaceWhite(Sprite& white) {
+    const std::optional<Region> region = Allocate(4, 4);  // first in an empty atlas: always room
     for (int y = 0; y < 4; ++y) {
-        for (int x = 0; x < 4; ++x) std::memset(Pixel(white->X + x, white->Y + y), 255, 4);
+        for (int x = 0; x < 4; ++x) std::memset(Pixel(region->X + x, region->Y + y), 255, 4);
     }
     // Sampled in its middle, so that filtering never reaches the transparent gap around it.
-    white->X += 1;
-    white->Y += 1;
-    white->Width = 2;
-    white->Height = 2;
-    m_White = white;
+    white.X = region->X + 1;
+    white.Y = region->Y + 1;
+    white.Width = 2;
+    white.Height = 2;
 }
 
 namespace {
+
+// The registrations outlive a reload of assets; the atlas is built again from them (the font's
+// glyphs in it came from disk).
 struct MainAtlas : EngineContext::Part {
     std::unique_ptr<UIAtlas> Atlas;
+    std::vector<SpriteSource> Registered;
+    bool Stale = false;
+
+    void DropAssets() override { Stale = Atlas != nullptr; }
+
+    std::vector<SpriteSource> Sources() const {
+        std::vector<SpriteSource> sources = SpritePainter::GenericShapes();
+        sources.insert(sources.end(), Registered.begin(), Registered.end());
+        return sources;
+    }
 };
+
 }  // namespace
 
 UIAtlas& UIAtlas::Main() {
-    std::unique_ptr<UIAtlas>& atlas = EngineContext::Current().Get<MainAtlas>().Atlas;
-    if (!atlas) {
-        atlas.reset(new UIAtlas());
-        ProceduralSprites::Draw(*atlas);
-        atlas->MarkChanged();
+    MainAtlas& part = EngineContext::Current().Get<MainAtlas>();
+    if (!part.Atlas) {
+        part.Atlas.reset(new UIAtlas());
+        for (const SpriteSource& source : part.Sources()) part.Atlas->Paint(source);
+        part.Atlas->MarkChanged();
+    } else if (part.Stale) {
+        part.Atlas->Rebuild(part.Sources());
     }
-    return *atlas;
+    part.Stale = false;
+    return *part.Atlas;
+}
+
+void UIAtlas::Register(SpriteSource source) {
+    MainAtlas& part = EngineContext::Current().Get<MainAtlas>();
+    const auto same = std::find_if(part.Registered.begin(), part.Registered.end(),
+                                   [&source](const SpriteSource& other) { return other.Name == source.Name; });
+    SpriteSource& kept = same == part.Registered.end() ? part.Registered.emplace_back(std::move(source)) : (*same = std::move(source));
+    if (part.Atlas && !part.Stale) part.Atlas->Paint(kept);
+}
+
+void UIAtlas::Paint(const SpriteSource& source) {
+    auto named = std::find_if(m_Sprites.begin(), m_Sprites.end(), [&source](const Sprite& s) { return s.Name == source.Name; });
+    Sprite* sprite = named == m_Sprites.end() ? nullptr : &*named;
+    if (sprite && (sprite->Width != source.Width || sprite->Height != source.Height)) {
+        const std::optional<Region> region = Allocate(source.Width, source.Height);
+        if (!region) return;
+        sprite->X = region->X;
+        sprite->Y = region->Y;
+        sprite->Width = region->Width;
+        sprite->Height = region->Height;
+    }
+    if (!sprite) sprite = AddSprite(source.Name, source.Width, source.Height, source.Border);
+    if (!sprite) return;
+    sprite->Border = source.Border;
+    SpritePainter::PaintInto(*this, *sprite, source);
+}
+
+void UIAtlas::Rebuild(const std::vector<SpriteSource>& sources) {
+    const std::vector<std::uint8_t> before = m_Image.Pixels;
+    std::vector<Region> was;
+    for (const Sprite& sprite : m_Sprites) was.push_back({sprite.X, sprite.Y, sprite.Width, sprite.Height});
+    std::fill(m_Image.Pixels.begin(), m_Image.Pixels.end(), std::uint8_t{0});
+    m_ShelfX = 0;
+    m_ShelfY = 0;
+    m_ShelfHeight = 0;
+
+    PlaceWhite(m_Sprites.front());
+    std::vector<bool> placed(m_Sprites.size(), false);
+    placed.front() = true;
+    // Registered pictures first, in the order a fresh atlas has them.
+    for (const SpriteSource& source : sources) {
+        std::size_t index = 0;
+        while (index < was.size() && m_Sprites[index].Name != source.Name) ++index;
+        if (index < was.size()) {
+            Sprite& sprite = m_Sprites[index];
+            const std::optional<Region> region = Allocate(source.Width, source.Height);
+            if (!region) continue;
+            sprite.X = region->X;
+            sprite.Y = region->Y;
+            sprite.Width = region->Width;
+            sprite.Height = region->Height;
+            placed[index] = true;
+        }
+        Paint(source);
+    }
+    // Then what was drawn at run time, with its pixels.
+    for (std::size_t i = 0; i < was.size(); ++i) {
+        if (placed[i]) continue;
+        const std::optional<Region> region = Allocate(was[i].Width, was[i].Height);
+        if (!region) continue;
+        for (int row = 0; row < region->Height; ++row) {
+            const std::size_t from = (static_cast<std::size_t>(was[i].Y + row) * kSize + static_cast<std::size_t>(was[i].X)) * 4;
+            std::memcpy(Pixel(region->X, region->Y + row), before.data() + from, static_cast<std::size_t>(region->Width) * 4);
+        }
+        m_Sprites[i].X = region->X;
+        m_Sprites[i].Y = region->Y;
+    }
+    MarkChanged();
 }
 
 std::optional<UIAtlas::Region> UIAtlas::Allocate(int width, int height) {

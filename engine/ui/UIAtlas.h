@@ -2,18 +2,21 @@
 
 #include "engine/render/UIDrawList.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/SpriteSource.h"
 
 #include <cstdint>
 #include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
-// The one picture every UI triangle samples: the built-in sprites, the font's glyphs, and whatever
-// else is drawn into it at run time (shop thumbnails). Regions are handed out in rows ("shelves")
-// with a clear gap round each, so sampling at an edge never bleeds into a neighbour.
+// The one picture every UI triangle samples: a white pixel, the generic shapes (see SpritePainter),
+// the pictures the game registers, the font's glyphs, and whatever else is drawn into it at run
+// time (shop thumbnails). Regions are handed out in rows ("shelves") with a clear gap round each,
+// so sampling at an edge never bleeds into a neighbour.
 class UIAtlas {
 public:
     static constexpr int kSize = 2048;
@@ -30,8 +33,14 @@ public:
     UIAtlas(const UIAtlas&) = delete;
     UIAtlas& operator=(const UIAtlas&) = delete;
 
-    // The program's atlas, with the built-in sprites drawn on first use.
+    // The run's atlas, with the generic shapes and the registered pictures painted on first use.
+    // After a reload of assets it is built afresh in place on the next use: the same sprites (a
+    // sprite keeps its address, so images keep theirs), registered pictures painted again, pictures
+    // drawn at run time carried over, and the font's glyphs gone, so that the font bakes them anew.
     static UIAtlas& Main();
+    // A picture of the main atlas from now until EngineContext::Reset: painted at once when the atlas
+    // exists, else when it is made. A source of a name registered before takes its place.
+    static void Register(SpriteSource source);
 
     const UIImage& Image() const { return m_Image; }
 
@@ -55,6 +64,12 @@ public:
     void MarkChanged() { ++m_Image.Version; }
 
 private:
+    // Paints a source into the sprite of its name (moved to a region of the source's size when it
+    // had another), or into a new one.
+    void Paint(const SpriteSource& source);
+    void PlaceWhite(Sprite& white);
+    void Rebuild(const std::vector<SpriteSource>& sources);
+
     UIImage m_Image;
     std::deque<Sprite> m_Sprites;  // stable addresses
     const Sprite* m_White = nullptr;

@@ -1,8 +1,8 @@
 // Draws the home-screen icons from the game's own UI sprites: a gold coin on the arena's blue,
 // with the white dumbbell across it. Usage: make_icons FOLDER (writes icon-192.png, icon-512.png).
 #include "engine/render/PngFile.h"
-#include "engine/ui/ProceduralSprites.h"
 #include "engine/ui/UIAtlas.h"
+#include "game/ui/GameSprites.h"
 
 #include <algorithm>
 #include <cmath>
@@ -83,6 +83,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: make_icons FOLDER\n");
         return 2;
     }
+    GameSprites::Register();
     engine::UIAtlas& atlas = engine::UIAtlas::Main();
     if (!atlas.FindSprite("Coin") || !atlas.FindSprite("Dumbbell")) {
         std::fprintf(stderr, "make_icons: the atlas has no Coin or Dumbbell sprite\n");

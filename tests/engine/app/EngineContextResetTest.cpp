@@ -25,6 +25,7 @@
 #include "engine/render/Texture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Font.h"
 #include "engine/ui/UIAtlas.h"
 
 #include <gtest/gtest.h>
@@ -95,6 +96,14 @@ TEST(EngineContextResetTest, NothingAPreviousTestLeftIsVisibleAfterAReset) {
          [] { return engine::AssetReport::ErrorCount() == 0 && engine::AssetReport::WarningCount() == 0; }},
         {"atlas", [] { engine::UIAtlas::Main().AddSprite("left over", 4, 4, {0, 0, 0, 0}); },
          [] { return engine::UIAtlas::Main().FindSprite("left over") == nullptr; }},
+        {"registered pictures", [] { engine::UIAtlas::Register({"Left over", 4, 4, {}, [](engine::Vector2) { return engine::Color(1.0f); }}); },
+         [] { return engine::UIAtlas::Main().FindSprite("Left over") == nullptr; }},
+        {"font", [] { engine::Font::Choose({"no-such-face.ttf", {}, "", ""}); },
+         [] {
+             engine::LogCapture log;
+             (void)engine::Font::Default();
+             return log.Contains(engine::LogLevel::Error, "Font: no font was chosen. Text is laid out but not drawn");
+         }},
         {"templates", [] { engine::Templates::Register("Left over", [](engine::GameObject&) {}); },
          [] { return !engine::Templates::Has("Left over"); }},
         {"textures", [] { engine::TextureLibrary::Register({"Left over", 1, 1, {1, 2, 3, 4}}); },

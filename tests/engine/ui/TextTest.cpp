@@ -1,7 +1,9 @@
 #include "engine/ui/Text.h"
 
+#include "TestFont.h"
 #include "UIWorld.h"
 #include "engine/render/UIDrawList.h"
+#include "engine/core/EngineContext.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/UIAtlas.h"
@@ -21,6 +23,7 @@ std::vector<std::string> LineTexts(std::string_view text, const std::vector<Font
 }
 
 TEST(FontTest, TheUIFontIsFoundAndMeasuresInProportionToItsSize) {
+    Font::Choose(TestFontChoice());
     const Font& font = Font::Default();
     ASSERT_TRUE(font.Loaded()) << "DejaVu Sans Bold should be installed (fonts-dejavu-core)";
     const float small = font.MeasureWidth("Level 12", 40.0f);
@@ -37,6 +40,7 @@ TEST(FontTest, TheUIFontIsFoundAndMeasuresInProportionToItsSize) {
 }
 
 TEST(FontTest, LinesBreakBetweenWordsAtTheWidthAndAtLineBreaks) {
+    Font::Choose(TestFontChoice());
     const Font& font = Font::Default();
     const float size = 50.0f;
     const float whole = font.MeasureWidth("Level completed", size);
@@ -80,6 +84,28 @@ TEST(FontTest, AFontThatCannotBeReadSaysSoAndStillLaysTextOut) {
               (std::vector<std::string>{"tap to", "play"}));
 }
 
+TEST(FontTest, AMissingFontIsNamedAsTheCallerNamedItWithWhatToDo) {
+    struct Case {
+        engine::FontChoice Choice;
+        std::string Line;
+    };
+    const std::vector<Case> cases = {
+        {{"no-such-face.ttf", {"no-such-folder/"}, "Some Face Bold", "install some-fonts"},
+         "Font: Some Face Bold (no-such-face.ttf) not found; install some-fonts. Text is laid out but not drawn"},
+        {{"no-such-face.ttf", {}, "", ""}, "Font: no-such-face.ttf (no-such-face.ttf) not found. Text is laid out but not drawn"},
+        {{}, "Font: no font was chosen. Text is laid out but not drawn"},
+    };
+    for (const Case& c : cases) {
+        engine::EngineContext::Reset();
+        engine::LogCapture log;
+        if (!c.Choice.File.empty()) Font::Choose(c.Choice);
+        EXPECT_FALSE(Font::Default().Loaded());
+        EXPECT_EQ(log.Texts(engine::LogLevel::Error), std::vector<std::string>{c.Line});
+        EXPECT_FLOAT_EQ(Font::Default().MeasureWidth("abcd", 40.0f), 80.0f) << "it still measures";
+        EXPECT_EQ(log.Texts(engine::LogLevel::Error).size(), 1u) << "said once";
+    }
+}
+
 TEST(FontTest, BrokenUtf8ReadsAsReplacementCharacters) {
     const std::string text = "a\xC3";  // a lead byte with nothing after it
     std::size_t i = 0;
@@ -91,7 +117,13 @@ TEST(FontTest, BrokenUtf8ReadsAsReplacementCharacters) {
     EXPECT_EQ(Font::NextCodePoint(euro, i), U'\u20AC');
 }
 
-class TextTest : public UIWorld {};
+class TextTest : public UIWorld {
+protected:
+    void SetUp() override {
+        UIWorld::SetUp();
+        Font::Choose(TestFontChoice());
+    }
+};
 
 // The bounds of a quad range of the list, in drawable pixels.
 struct Bounds {

@@ -79,8 +79,8 @@ TEST_F(UIDrawListBuilderTest, TheAtlasHandsOutSeparateRegionsAndSaysWhenFull) {
     EXPECT_FALSE(atlas.Allocate(engine::UIAtlas::kSize + 1, 10));
     EXPECT_FALSE(atlas.Allocate(0, 10));
     EXPECT_EQ(log.Lines().size(), 2u);
-    // The built-in pictures are all there, and a second sprite of a taken name is refused.
-    for (const char* name : {"Panel", "Circle", "Ring", "Coin", "Dumbbell", "Lock", "Play", "Cog", "Cart"}) {
+    // The generic shapes are all there, and a second sprite of a taken name is refused.
+    for (const char* name : {"Panel", "Circle", "Ring"}) {
         const engine::Sprite* sprite = engine::UIAtlas::Main().FindSprite(name);
         ASSERT_TRUE(sprite) << name;
         // Something is drawn in its middle region.

@@ -9,7 +9,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIDrawListBuilder.h"
+#include "engine/ui/UIAtlas.h"
 #include "game/fighters/OnCharacterCanvas.h"
+#include "game/ui/GameLook.h"
 
 namespace rig_tests {
 namespace {
@@ -66,6 +68,7 @@ TEST_F(OnCharacterCanvasTest, KeepsItsTextAndColour) {
 
 // In a window the label shows as UI where the camera sees it; headless it builds nothing.
 TEST_F(OnCharacterCanvasTest, InAWindowItIsDrawnAsUIWhereTheCameraSeesIt) {
+    GameLook::Register();
     GameObject* eye = scene().CreateGameObject("Camera");
     auto* camera = eye->AddComponent<engine::Camera>();
     eye->transform().SetPosition(Vector3(0.0f, 10.0f, -10.0f));
@@ -94,6 +97,9 @@ TEST_F(OnCharacterCanvasTest, InAWindowItIsDrawnAsUIWhereTheCameraSeesIt) {
     int coloured = 0;
     for (const engine::UIVertex& v : list.Vertices) coloured += v.Tint == engine::Color(0.92f, 0.34f, 0.34f, 1.0f);
     EXPECT_EQ(coloured, 12);  // two quads: the circle and the arrow
+    ASSERT_NE(engine::UIAtlas::Main().FindSprite("JoystickArrow"), nullptr);
+    EXPECT_EQ(ui->transform().Find("Arrow")->gameObject().GetComponent<engine::Image>()->GetSprite(),
+              engine::UIAtlas::Main().FindSprite("JoystickArrow"));
     EXPECT_GT(list.Vertices.size(), 12u);
 
     // A fighter put away shows no label.

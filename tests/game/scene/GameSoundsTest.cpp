@@ -1,4 +1,4 @@
-#include "engine/audio/SoundSynth.h"
+#include "game/scene/GameSounds.h"
 
 #include "engine/assets/JsonBinding.h"
 #include "engine/audio/AudioClipLibrary.h"
@@ -11,8 +11,8 @@
 
 namespace {
 
-TEST(SoundSynth, EveryGameSoundIsAShortAudibleClipWithinRange) {
-    const auto clips = engine::SoundSynth::GameSounds(22050);
+TEST(GameSounds, EveryEffectIsAShortAudibleClipWithinRange) {
+    const auto clips = GameSounds::Effects(22050);
     std::set<std::string> names;
     for (const engine::AudioClip& clip : clips) {
         names.insert(clip.Name());
@@ -29,8 +29,8 @@ TEST(SoundSynth, EveryGameSoundIsAShortAudibleClipWithinRange) {
     EXPECT_EQ(names, (std::set<std::string>{"Punch", "PunchHeavy", "Pickup", "KnockOut", "Win", "Lose", "Coin"}));
 }
 
-TEST(SoundSynth, TheMusicIsAnAudibleLoopWhoseEndRunsIntoItsStart) {
-    const engine::AudioClip music = engine::SoundSynth::MusicLoop(22050);
+TEST(GameSounds, TheMusicIsAnAudibleLoopWhoseEndRunsIntoItsStart) {
+    const engine::AudioClip music = GameSounds::Music(22050);
     EXPECT_EQ(music.Name(), "Music");
     EXPECT_EQ(music.Frequency(), 22050);
     EXPECT_GE(music.Length(), 8.0f);
@@ -55,17 +55,18 @@ TEST(SoundSynth, TheMusicIsAnAudibleLoopWhoseEndRunsIntoItsStart) {
     }
 }
 
-TEST(AudioClipLibrary, AClipNamedInAnAssetTakesTheRegisteredSoundOfThatName) {
+TEST(GameSounds, RegisteredAtTheOutputsRateTheyAreWhatAnAssetNamingThemGets) {
     engine::AudioClip read;
     ASSERT_TRUE(engine::JsonBinding<engine::AudioClip>::Read(engine::Json("Pickup"), read));
     EXPECT_EQ(read.SampleCount(), 0) << "nothing registered: a name only";
 
-    for (const engine::AudioClip& clip : engine::SoundSynth::GameSounds()) engine::AudioClipLibrary::Register(clip);
-    ASSERT_TRUE(engine::JsonBinding<engine::AudioClip>::Read(engine::Json("Pickup"), read));
-    EXPECT_EQ(read.Name(), "Pickup");
-    EXPECT_GT(read.SampleCount(), 0);
-    ASSERT_TRUE(engine::JsonBinding<engine::AudioClip>::Read(engine::Json("Unknown"), read));
-    EXPECT_EQ(read.SampleCount(), 0);
+    GameSounds::Register(48000);
+    for (const char* name : {"Punch", "PunchHeavy", "Pickup", "KnockOut", "Win", "Lose", "Coin", "Music"}) {
+        ASSERT_TRUE(engine::JsonBinding<engine::AudioClip>::Read(engine::Json(name), read));
+        EXPECT_EQ(read.Name(), name);
+        EXPECT_GT(read.SampleCount(), 0) << name;
+        EXPECT_EQ(read.Frequency(), 48000) << name;
+    }
 }
 
 }  // namespace
