@@ -216,15 +216,20 @@ bool Animator::Passes(const AnimatorTransition& transition, const AnimatorLayerP
 
 bool Animator::Holds(const AnimatorCondition& condition) const {
     const ParameterValue& value = m_Values[condition.Parameter];
+    // Most conditions test a flag: the parameter's type is looked at only by those that compare.
+    if (condition.Mode == AnimatorConditionMode::If) return value.Bool;
+    if (condition.Mode == AnimatorConditionMode::IfNot) return !value.Bool;
     const AnimatorParameterType type = m_Controller->Parameters()[condition.Parameter].Type;
+    const auto equals = [&] {
+        return type == AnimatorParameterType::Bool ? value.Bool == (condition.Threshold != 0.0f)
+                                                   : value.Int == std::lround(condition.Threshold);
+    };
     const double number = type == AnimatorParameterType::Int ? static_cast<double>(value.Int) : value.Float;
-    const bool equals = type == AnimatorParameterType::Bool ? value.Bool == (condition.Threshold != 0.0f)
-                                                            : value.Int == std::lround(condition.Threshold);
     switch (condition.Mode) {
-        case AnimatorConditionMode::If: return value.Bool;
-        case AnimatorConditionMode::IfNot: return !value.Bool;
-        case AnimatorConditionMode::Equals: return equals;
-        case AnimatorConditionMode::NotEqual: return !equals;
+        case AnimatorConditionMode::If:
+        case AnimatorConditionMode::IfNot: break;
+        case AnimatorConditionMode::Equals: return equals();
+        case AnimatorConditionMode::NotEqual: return !equals();
         case AnimatorConditionMode::Greater: return number > condition.Threshold;
         case AnimatorConditionMode::Less: return number < condition.Threshold;
     }

@@ -47,11 +47,14 @@ glm::mat4 AffineProduct(const glm::mat4& parent, const glm::mat4& child) {
 }  // namespace
 
 void Transform::MarkMoved() {
-    if (m_WorldStale) return;
-    m_WorldStale = true;
-    m_InverseStale = true;
-    ++m_WorldVersion;
-    ++EngineContext::Current().Changes.World;
+    if (m_WorldStale && m_PositionStale) return;
+    m_PositionStale = true;
+    if (!m_WorldStale) {
+        m_WorldStale = true;
+        m_InverseStale = true;
+        ++m_WorldVersion;
+        ++EngineContext::Current().Changes.World;
+    }
     for (Transform* child : m_Children) child->MarkMoved();
 }
 
@@ -104,7 +107,15 @@ Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
     return Vector3(WorldInverse() * glm::vec4(world, 1.0f));
 }
 
-Vector3 Transform::Position() const { return m_Parent ? m_Parent->TransformPoint(m_LocalPosition) : m_LocalPosition; }
+Vector3 Transform::Position() const {
+    if (!m_Parent) return m_LocalPosition;
+    // Kept apart from the world matrix: most readers want only the place, many times a frame.
+    if (m_PositionStale) {
+        m_Position = m_Parent->TransformPoint(m_LocalPosition);
+        m_PositionStale = false;
+    }
+    return m_Position;
+}
 
 void Transform::SetPosition(const Vector3& position) {
     SetLocalPosition(m_Parent ? m_Parent->InverseTransformPoint(position) : position);

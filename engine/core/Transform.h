@@ -110,6 +110,8 @@ private:
     Vector3 m_LocalScale{1.0f};
 
     // A stale transform has only stale ones below it, so marking stops at the first stale child.
+    // The position is found through the parent's world matrix, which is up to date whenever the
+    // position is: stale world and stale position below a transform follow from its own.
     mutable glm::mat4 m_World{1.0f};
     mutable glm::mat4 m_WorldInverse{1.0f};
     mutable Quaternion m_WorldRotation{1.0f, 0.0f, 0.0f, 0.0f};
@@ -117,6 +119,8 @@ private:
     std::uint64_t m_WorldVersion = 0;
     mutable bool m_WorldStale = true;
     mutable bool m_InverseStale = true;
+    mutable Vector3 m_Position{0.0f};  // world position under a parent, while not stale
+    mutable bool m_PositionStale = true;
 };
 
 }  // namespace engine

@@ -17,8 +17,18 @@ public:
 
     static T* Instance() {
         // A cached asset lives in the resource registry; after the registry was cleared (tests
-        // only) the pointer would dangle, so it is looked up again.
+        // only) the pointer would dangle, so it is looked up again. The check stays small enough
+        // to inline: the game reads its configuration many times a frame.
         if (s_Instance && s_Generation == engine::Resources::Generation()) return s_Instance;
+        return LookUp();
+    }
+
+    // Forgets the cached asset so that the next Instance searches again. Tests only: the game
+    // never drops its configuration.
+    static void ResetInstanceForTests() { s_Instance = nullptr; }
+
+private:
+    [[gnu::noinline]] static T* LookUp() {
         s_Instance = nullptr;
 
         std::vector<T*> assets = engine::Resources::FindObjectsOfType<T>();
@@ -41,11 +51,6 @@ public:
         return s_Instance;
     }
 
-    // Forgets the cached asset so that the next Instance searches again. Tests only: the game
-    // never drops its configuration.
-    static void ResetInstanceForTests() { s_Instance = nullptr; }
-
-private:
     static inline std::uint64_t s_Generation = 0;
 };
 

@@ -43,6 +43,21 @@ void ScreenAutopilot::Poll(engine::Input& i_Input) {
     ++m_Taps;
 }
 
+const ScreenAutopilot::Screens& ScreenAutopilot::ScreensOf(const MenuManager& i_Menus) {
+    const CopperleafSDK::MenuScreensRefs* registry = i_Menus.MenuScreensRefs.Get();
+    const std::size_t registered = registry ? registry->MenuScreenList.size() : 0;
+    if (m_Screens.Registry.Get() != registry || m_Screens.Registered != registered) {
+        m_Screens.Registry = const_cast<CopperleafSDK::MenuScreensRefs*>(registry);
+        m_Screens.Registered = registered;
+        m_Screens.Welcome = i_Menus.GetMenuScreen<Screen_Welcome>();
+        m_Screens.Shop = i_Menus.GetMenuScreen<Screen_Shop>();
+        m_Screens.Won = i_Menus.GetMenuScreen<Screen_LevelCompleted>();
+        m_Screens.Revive = i_Menus.GetMenuScreen<Screen_LevelFailedRevive>();
+        m_Screens.Lost = i_Menus.GetMenuScreen<Screen_LevelFailed>();
+    }
+    return m_Screens;
+}
+
 engine::Button* ScreenAutopilot::Choose() {
     // While a full-screen ad is up the simulated viewer decides.
     if (const platform::SimulatedAdNetwork* ads = platform::SimulatedAdNetwork::Of(*m_Scene); ads && ads->Showing()) {
@@ -54,6 +69,7 @@ engine::Button* ScreenAutopilot::Choose() {
     }
     const MenuManager* menus = MenuManager::Existing();
     if (!menus) return nullptr;
+    const Screens& screens = ScreensOf(*menus);
     auto showing = [&](auto* i_Screen) {
         if (!i_Screen || !i_Screen->gameObject().ActiveInHierarchy()) return false;
         if (m_Showing != i_Screen) {
@@ -62,7 +78,7 @@ engine::Button* ScreenAutopilot::Choose() {
         }
         return true;
     };
-    if (auto* welcome = menus->GetMenuScreen<Screen_Welcome>(); showing(welcome)) {
+    if (auto* welcome = screens.Welcome.Get(); showing(welcome)) {
         m_RevivesThisLevel = 0;
         const int level = CopperleafSDK::StorageManager::CurrentLevel();
         if (m_Settings->GoShopping && m_ShoppedAtLevel != level && CanPress(welcome->m_ShopButton.Get())) {
@@ -71,8 +87,8 @@ engine::Button* ScreenAutopilot::Choose() {
         }
         return welcome->m_TapToStart.Get();
     }
-    if (auto* shop = menus->GetMenuScreen<Screen_Shop>(); showing(shop)) return m_Shopper.Choose(*shop);
-    if (auto* won = menus->GetMenuScreen<Screen_LevelCompleted>(); showing(won)) {
+    if (auto* shop = screens.Shop.Get(); showing(shop)) return m_Shopper.Choose(*shop);
+    if (auto* won = screens.Won.Get(); showing(won)) {
         if (!won->CanClickButtons()) return nullptr;
         if (m_Settings->TakeDoubleReward && !m_TriedVideo && CanPress(won->m_DoubleRvButton.Get())) {
             m_TriedVideo = true;
@@ -80,7 +96,7 @@ engine::Button* ScreenAutopilot::Choose() {
         }
         return CanPress(won->m_NoThanksButton.Get()) ? won->m_NoThanksButton.Get() : nullptr;
     }
-    if (auto* revive = menus->GetMenuScreen<Screen_LevelFailedRevive>(); showing(revive)) {
+    if (auto* revive = screens.Revive.Get(); showing(revive)) {
         if (m_Settings->TakeRevive && !m_TriedVideo && m_RevivesThisLevel < m_Settings->RevivesPerLevel) {
             m_TriedVideo = true;
             ++m_RevivesThisLevel;
@@ -88,7 +104,7 @@ engine::Button* ScreenAutopilot::Choose() {
         }
         return revive->m_TapToRestartButton.Get();
     }
-    if (auto* lost = menus->GetMenuScreen<Screen_LevelFailed>(); showing(lost)) return lost->m_TapToRestart.Get();
+    if (auto* lost = screens.Lost.Get(); showing(lost)) return lost->m_TapToRestart.Get();
     m_Showing = nullptr;
     return nullptr;
 }

@@ -43,13 +43,18 @@ void FloorGrid::ReadBoxes() {
 }
 
 FloorGrid::eCell FloorGrid::At(const engine::Vector3& i_Point) {
-    const int half = k_CellsPerSide / 2;
-    const double cellX = std::floor((i_Point.x - m_Origin.x) / k_CellSize) + half;
-    const double cellZ = std::floor((i_Point.z - m_Origin.z) / k_CellSize) + half;
-    // Written so that NaN lands outside as well.
-    if (!(cellX >= 0.0 && cellZ >= 0.0 && cellX < k_CellsPerSide && cellZ < k_CellsPerSide)) return Cast(i_Point);
-    const int x = static_cast<int>(cellX);
-    const int z = static_cast<int>(cellZ);
+    constexpr int half = k_CellsPerSide / 2;
+    // In cells from the grid's middle. Written so that NaN lands outside as well.
+    const float alongX = (i_Point.x - m_Origin.x) / k_CellSize;
+    const float alongZ = (i_Point.z - m_Origin.z) / k_CellSize;
+    if (!(alongX >= -half && alongZ >= -half && alongX < half && alongZ < half)) return Cast(i_Point);
+    // Asked many times a step: inside the grid the floor is a truncation, moved down for negatives.
+    const auto floorOf = [](float i_Along) {
+        const int truncated = static_cast<int>(i_Along);
+        return static_cast<float>(truncated) > i_Along ? truncated - 1 : truncated;
+    };
+    const int x = floorOf(alongX) + half;
+    const int z = floorOf(alongZ) + half;
     eCell& cell = m_Cells[static_cast<std::size_t>(z) * k_CellsPerSide + static_cast<std::size_t>(x)];
     if (cell == eCell::Unknown) {
         // The cell's centre speaks for the whole cell.

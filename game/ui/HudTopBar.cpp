@@ -1,11 +1,15 @@
 #include "game/ui/HudTopBar.h"
 
+#include "engine/app/Application.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 #include <algorithm>
 
 void HudTopBar::LateUpdate() {
+    // Only a window shows the bar. Headless, the words are never measured, so a sim never builds
+    // the font and the atlas it needs (most of a short run's start).
+    if (engine::Application::IsHeadless()) return;
     const engine::Text* title = m_TitleText.Get();
     const engine::Text* amount = m_Amount.Get();
     const engine::RectTransform* pill = m_Pill.Get();

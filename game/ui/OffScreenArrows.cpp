@@ -1,5 +1,6 @@
 #include "game/ui/OffScreenArrows.h"
 
+#include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
@@ -35,6 +36,8 @@ const engine::Image* OffScreenArrows::FillFor(const CharacterBase& i_Fighter) co
 }
 
 void OffScreenArrows::LateUpdate() {
+    // Only a window shows where the bots off screen are; headless the arrows stay hidden.
+    if (engine::Application::IsHeadless()) return;
     // A screen in a world without a level has nobody to point at.
     const Level* level = Level::Current();
     const engine::Camera* camera = engine::Camera::Main(scene());

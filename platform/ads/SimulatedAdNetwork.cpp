@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 
 #include <algorithm>
@@ -13,6 +14,9 @@ SimulatedAdNetwork::SimulatedAdNetwork() : SimulatedAdNetwork(SimulatedAdsSettin
 SimulatedAdNetwork::SimulatedAdNetwork(const SimulatedAdsSettings& i_Settings) : m_Settings(i_Settings) {}
 
 SimulatedAdNetwork* SimulatedAdNetwork::Of(engine::Scene& scene) {
+    // The HUD and the screens ask several times a frame; the scene keeps the typed answer, where
+    // a cast from the SDK would walk the type tree at every call.
+    if (SimulatedAdNetwork* found = scene.FindOwnedSystem<SimulatedAdNetwork>()) return found;
     return dynamic_cast<SimulatedAdNetwork*>(&AdMediation::Of(scene));
 }
 

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <vector>
 
 namespace {
 
@@ -147,13 +148,14 @@ public:
     engine::Transform& other = scene.CreateGameObject("other")->transform();
 };
 
-// The world pose is kept between changes; every way of changing a transform above must reach it.
-TEST_F(TransformCacheTest, AKeptWorldPoseFollowsEveryChangeAbove) {
-    struct Change {
-        const char* What;
-        void (*Apply)(TransformCacheTest&);
-    };
-    const Change changes[] = {
+// Every way of changing a transform above the leaf, or the leaf itself, one after another.
+struct PoseChange {
+    const char* What;
+    void (*Apply)(TransformCacheTest&);
+};
+
+std::vector<PoseChange> PoseChanges() {
+    return {
         {"local position of the root", [](TransformCacheTest& t) { t.root.SetLocalPosition({5, 0, 0}); }},
         {"local rotation of the middle", [](TransformCacheTest& t) { t.mid.SetLocalRotation(math::Euler(0, 45, 0)); }},
         {"local angles of the root", [](TransformCacheTest& t) { t.root.SetLocalEulerAngles({10, 0, 0}); }},
@@ -170,13 +172,26 @@ TEST_F(TransformCacheTest, AKeptWorldPoseFollowsEveryChangeAbove) {
         {"the middle made a root", [](TransformCacheTest& t) { t.mid.SetParent(nullptr, false); }},
         {"the leaf itself moved", [](TransformCacheTest& t) { t.leaf.SetLocalPosition({0, -1, 0}); }},
     };
-    for (const Change& change : changes) {
+}
+
+// The world pose is kept between changes; every way of changing a transform above must reach it.
+TEST_F(TransformCacheTest, AKeptWorldPoseFollowsEveryChangeAbove) {
+    for (const PoseChange& change : PoseChanges()) {
         SCOPED_TRACE(change.What);
-        TransformCacheTest& t = *this;
         ExpectWorldPoseFromLocals(leaf);  // read, so that the pose is kept
-        change.Apply(t);
+        change.Apply(*this);
         ExpectWorldPoseFromLocals(leaf);
         ExpectWorldPoseFromLocals(mid);
+    }
+}
+
+// The position is kept apart from the world matrix: read alone, it must follow every change too.
+TEST_F(TransformCacheTest, AKeptPositionReadAloneFollowsEveryChangeAbove) {
+    for (const PoseChange& change : PoseChanges()) {
+        SCOPED_TRACE(change.What);
+        (void)leaf.Position();  // the leaf's own world matrix is left stale
+        change.Apply(*this);
+        ExpectNear(leaf.Position(), Vector3(Composed(leaf)[3]));
     }
 }
 

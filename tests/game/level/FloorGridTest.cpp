@@ -48,7 +48,11 @@ INSTANTIATE_TEST_SUITE_P(
                     CellCase{"TallBoxIsAnObstacle", Vector3(-2.1f, 0.0f, -2.1f), eCell::Obstacle},
                     CellCase{"OutZoneWithinReachIsAGap", Vector3(0.1f, 0.0f, 20.1f), eCell::Gap},
                     CellCase{"BeyondTheGridIsCastToo", Vector3(40.0f, 0.0f, 0.0f), eCell::Gap},
-                    CellCase{"FloorBeyondTheGrid", Vector3(12.1f, 0.0f, -0.1f), eCell::Floor}),
+                    CellCase{"FloorBeyondTheGrid", Vector3(12.1f, 0.0f, -0.1f), eCell::Floor},
+                    // Cells below the origin are counted down: the point's cell, not the next one in.
+                    CellCase{"JustPastTheFloorsLowXEdge", Vector3(-5.1f, 0.0f, 0.1f), eCell::Gap},
+                    CellCase{"JustPastTheFloorsLowZEdge", Vector3(0.1f, 0.0f, -5.1f), eCell::Gap},
+                    CellCase{"JustInsideTheFloorsLowEdges", Vector3(-4.9f, 0.0f, -4.9f), eCell::Floor}),
     [](const testing::TestParamInfo<CellCase>& info) { return std::string(info.param.Name); });
 
 TEST_F(FloorGridTest, LearnsAnArenaOnceUntilItIsReset) {

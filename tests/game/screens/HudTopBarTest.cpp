@@ -1,5 +1,6 @@
 #include "tests/game/screens/ScreensWorld.h"
 
+#include "engine/app/Application.h"
 #include "engine/core/Screen.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/HUDManager.h"
@@ -44,7 +45,13 @@ Span WordsOf(const engine::Text& i_Text, float i_PixelsPerUnit) {
     return {centre - words * 0.5f, centre + words * 0.5f};
 }
 
-class HudTopBarTest : public brawl_tests::ScreensWorld, public testing::WithParamInterface<TopBarCase> {};
+class HudTopBarTest : public brawl_tests::ScreensWorld, public testing::WithParamInterface<TopBarCase> {
+protected:
+    void SetUp() override {
+        brawl_tests::ScreensWorld::SetUp();
+        engine::Application::SetHeadless(false);  // only a window lays the bar out
+    }
+};
 
 // Whatever the money and the level, the number fits its pill, the pill the screen, and the title
 // stays clear of the pill, at a size still read at arm's length.

@@ -1,5 +1,6 @@
 #include "tests/game/camera/PlayedLevelWorld.h"
 
+#include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Material.h"
@@ -36,6 +37,7 @@ protected:
 
     void SetUp() override {
         PlayedLevelWorld::SetUp();
+        engine::Application::SetHeadless(false);  // the arrows show only in a window
         ASSERT_NO_FATAL_FAILURE(Build(k_TwoBots));
         m_Bots = Bots();
         ASSERT_EQ(m_Bots.size(), 2u);
@@ -103,6 +105,16 @@ INSTANTIATE_TEST_SUITE_P(
                     ArrowCase{"FarAhead", Vector3(0.0f, 0.0f, 60.0f), Vector2(0.0f, 1.0f)},
                     ArrowCase{"BehindTheCamera", Vector3(0.0f, 0.0f, -40.0f), Vector2(0.0f, -1.0f)}),
     [](const testing::TestParamInfo<ArrowCase>& info) { return std::string(info.param.Name); });
+
+// Headless nobody sees them, so the sim spends nothing on them: a bot that leaves the view gets none.
+TEST_F(OffScreenArrowTest, NoneIsPlacedHeadless) {
+    engine::Application::SetHeadless(true);
+    Enemy& bot = *m_Bots[0];
+    bot.transform().SetPosition(Vector3(20.0f, 0.0f, 0.0f));
+    m_Runner.Step(2);
+    ASSERT_FALSE(InView(Body(bot)));
+    EXPECT_EQ(m_Arrows->ArrowFor(bot), nullptr);
+}
 
 TEST_F(OffScreenArrowTest, NoArrowOnceTheLevelIsOver) {
     Enemy& bot = *m_Bots[0];
