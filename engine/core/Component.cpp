@@ -17,9 +17,11 @@ void Component::SetEnabled(bool enabled) {
     m_Enabled = enabled;
     if (!m_GameObject || !m_GameObject->ActiveInHierarchy()) return;
     if (enabled) {
+        m_GameObject->scene().ReturnToPhases(*this);
         RunAwake();
         RunEnable();
     } else {
+        m_GameObject->scene().LeavePhases(*this);
         RunDisable();
     }
 }

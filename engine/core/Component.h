@@ -99,6 +99,7 @@ private:
     bool m_EnableCalled = false;
     bool m_Started = false;
     bool m_MarkedForDestroy = false;
+    bool m_Parked = false;  // out of the scene's phase lists while switched off
 };
 
 }  // namespace engine

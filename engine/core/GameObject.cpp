@@ -49,6 +49,13 @@ void GameObject::CollectActiveChanges(bool parentActive, std::vector<GameObject*
     const bool active = m_ActiveSelf && !m_Suspended && parentActive;
     if (active == m_ActiveInHierarchy) return;
     m_ActiveInHierarchy = active;
+    for (const auto& component : m_Components) {
+        if (active) {
+            m_Scene->ReturnToPhases(*component);
+        } else {
+            m_Scene->LeavePhases(*component);
+        }
+    }
     changed.push_back(this);
     for (Transform* child : m_Transform.Children()) child->gameObject().CollectActiveChanges(active, changed);
 }

@@ -176,7 +176,11 @@ void Scene::AddToPhases(Component& component) {
     // Without a hook of its own a component has nothing to run: walking it would only cost the
     // walks, all the more as most of them (hidden looks, their meshes) sit on inactive objects.
     if (!hooks.Any()) return;
-    PhaseEntry entry{&component, component.m_GameObject, false};
+    if (!Runnable(component)) {
+        component.m_Parked = true;
+        return;
+    }
+    PhaseEntry entry{&component, component.m_GameObject, component.m_Sequence, component.m_Order, false};
     Append(m_Unstarted, entry);
     entry.Hooked = hooks.FixedUpdate;
     Append(m_FixedUpdaters, entry);
@@ -187,9 +191,67 @@ void Scene::AddToPhases(Component& component) {
 }
 
 void Scene::Append(PhaseList& list, const PhaseEntry& entry) {
-    const auto position = std::upper_bound(list.begin(), list.end(), entry.Target->m_Order,
-                                           [](int order, const PhaseEntry& e) { return order < e.Target->m_Order; });
+    const auto position = std::upper_bound(list.begin(), list.end(), entry.Order,
+                                           [](int order, const PhaseEntry& e) { return order < e.Order; });
     list.insert(position, entry);
+}
+
+bool Scene::Runnable(const Component& component) {
+    const GameObject& object = *component.m_GameObject;
+    return component.m_Enabled && !component.m_MarkedForDestroy && object.m_ActiveInHierarchy &&
+           !object.m_MarkedForDestroy;
+}
+
+namespace {
+bool Before(const auto& a, const auto& b) {
+    return a.Order != b.Order ? a.Order < b.Order : a.Sequence < b.Sequence;
+}
+}  // namespace
+
+void Scene::LeavePhases(Component& component) {
+    if (component.m_Parked || !component.m_Hooks.Any()) return;
+    m_Leavers.push_back(&component);
+}
+
+void Scene::ReturnToPhases(Component& component) {
+    if (!component.m_Parked || !Runnable(component)) return;
+    component.m_Parked = false;
+    const ComponentHooks& hooks = component.m_Hooks;
+    const bool unstarted = !component.m_Started;
+    PhaseEntry entry{&component, component.m_GameObject, component.m_Sequence, component.m_Order, false};
+    if (unstarted) PutBack(m_Unstarted, entry);
+    const std::pair<PhaseList*, bool> phases[] = {
+        {&m_FixedUpdaters, hooks.FixedUpdate}, {&m_Updaters, hooks.Update}, {&m_LateUpdaters, hooks.LateUpdate}};
+    for (const auto& [list, hooked] : phases) {
+        if (!hooked && !unstarted) continue;
+        entry.Hooked = hooked;
+        PutBack(*list, entry);
+    }
+}
+
+void Scene::PutBack(PhaseList& list, const PhaseEntry& entry) {
+    const auto position = std::upper_bound(list.begin(), list.end(), entry, Before<PhaseEntry, PhaseEntry>);
+    const std::size_t index = static_cast<std::size_t>(position - list.begin());
+    list.insert(position, entry);
+    // It was in the list when the walk began, so the walk still owes it a visit unless it has passed it.
+    for (PhaseWalk* walk : m_Walks) {
+        if (walk->List != &list) continue;
+        if (index <= walk->Index) ++walk->Index;
+        ++walk->Count;
+    }
+}
+
+void Scene::ParkLeavers() {
+    for (Component* component : m_Leavers) {
+        if (component->m_Parked || Runnable(*component)) continue;
+        component->m_Parked = true;
+        const PhaseEntry key{component, nullptr, component->m_Sequence, component->m_Order, false};
+        for (PhaseList* list : {&m_FixedUpdaters, &m_Updaters, &m_LateUpdaters, &m_Unstarted}) {
+            const auto [first, last] = std::equal_range(list->begin(), list->end(), key, Before<PhaseEntry, PhaseEntry>);
+            list->erase(first, last);
+        }
+    }
+    m_Leavers.clear();
 }
 
 void Scene::Register(Component& component) {
@@ -203,6 +265,7 @@ void Scene::Register(Component& component) {
 }
 
 void Scene::Unregister(Component& component) {
+    std::erase(m_Leavers, &component);
     if (m_PhaseDepth > 0) {
         std::erase(m_Arrivals, &component);
         for (PhaseList* list : {&m_FixedUpdaters, &m_Updaters, &m_LateUpdaters, &m_Unstarted}) {
@@ -229,29 +292,35 @@ void Scene::TidyPhases() {
     }
     for (Component* component : m_Arrivals) AddToPhases(*component);
     m_Arrivals.clear();
+    if (!m_Leavers.empty()) ParkLeavers();
 }
 
 template <typename Hook>
 void Scene::RunPhase(PhaseList& list, Hook hook) {
-    // Components added or destroyed by a hook do not disturb the walk: the list keeps its size
-    // and order until the walk ends, and destruction waits for the end of the frame.
+    // Components added or destroyed by a hook do not disturb the walk: what is added waits for the
+    // walk's end, what is destroyed only loses its target, and destruction waits for the end of
+    // the frame.
     auto runnable = [](const PhaseEntry& entry) {
         const Component* c = entry.Target;
         return c && entry.Object->m_ActiveInHierarchy && !entry.Object->m_MarkedForDestroy && c->m_Enabled &&
                !c->m_MarkedForDestroy;
     };
+    // A component switched on again goes back into the list at once (see PutBack).
+    PhaseWalk walk{&list, 0, list.size()};
+    m_Walks.push_back(&walk);
     ++m_PhaseDepth;
-    const std::size_t count = list.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        const PhaseEntry& entry = list[i];
-        if (!runnable(entry)) continue;
-        if (!entry.Target->m_Started) {
-            entry.Target->RunStartIfNeeded();
+    for (; walk.Index < walk.Count; ++walk.Index) {
+        const PhaseEntry* entry = &list[walk.Index];
+        if (!runnable(*entry)) continue;
+        if (!entry->Target->m_Started) {
+            entry->Target->RunStartIfNeeded();
             m_PhasesUntidy = true;
-            if (!runnable(entry)) continue;
+            entry = &list[walk.Index];
+            if (!runnable(*entry)) continue;
         }
-        if (entry.Hooked) hook(*entry.Target);
+        if (entry->Hooked) hook(*entry->Target);
     }
+    m_Walks.pop_back();
     if (--m_PhaseDepth == 0) TidyPhases();
 }
 

@@ -112,13 +112,28 @@ private:
     struct PhaseEntry {
         Component* Target;  // null once unregistered in the middle of a phase
         GameObject* Object;
+        std::uint64_t Sequence;  // with Order, where it goes back when it is switched on again
+        int Order;
         bool Hooked;  // its class replaces the phase's hook
     };
     using PhaseList = std::vector<PhaseEntry>;  // execution order, then creation order
+    // Where a phase is in its list: an entry put back behind it must not be walked twice.
+    struct PhaseWalk {
+        PhaseList* List;
+        std::size_t Index;
+        std::size_t Count;
+    };
 
     void Register(Component& component);
     void Unregister(Component& component);
     void AddToPhases(Component& component);
+    // A component switched off leaves the phases at the end of the walk (until then the walk
+    // skips it); switched on again it goes back at once, where its order and creation put it.
+    void LeavePhases(Component& component);
+    void ReturnToPhases(Component& component);
+    static bool Runnable(const Component& component);
+    void PutBack(PhaseList& list, const PhaseEntry& entry);
+    void ParkLeavers();
     // After the entries of its execution order: they were all created before it.
     static void Append(PhaseList& list, const PhaseEntry& entry);
     // Drops what was unregistered, and what got started with nothing left to do there.
@@ -130,8 +145,9 @@ private:
 
     std::vector<std::unique_ptr<GameObject>> m_Objects;  // creation order
     std::vector<Transform*> m_Roots;
-    // Each phase walks its own list: the components whose class has that hook, and those still
-    // waiting for Start (a started component with Component's empty hook has nothing to do there).
+    // Each phase walks its own list: the enabled components on active objects whose class has that
+    // hook, and those still waiting for Start (a started component with Component's empty hook has
+    // nothing to do there). Switched-off components are parked outside every list.
     // The lists never change while a phase walks them: what arrives waits in m_Arrivals, what
     // leaves only loses its target.
     PhaseList m_FixedUpdaters;
@@ -139,6 +155,8 @@ private:
     PhaseList m_LateUpdaters;
     PhaseList m_Unstarted;
     std::vector<Component*> m_Arrivals;
+    std::vector<Component*> m_Leavers;
+    std::vector<PhaseWalk*> m_Walks;
     int m_PhaseDepth = 0;
     bool m_PhasesUntidy = false;
     std::vector<GameObject*> m_PendingObjects;

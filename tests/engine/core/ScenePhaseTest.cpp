@@ -159,6 +159,66 @@ TEST_F(ScenePhaseTest, AnObjectSwitchedOnInAPhaseJoinsItIfTheWalkHasNotPassedIt)
     }
 }
 
+// A component that ran, was switched off for a while and is switched on again takes back its place
+// among the ones made before and after it, in the very phase where it is switched on if the walk
+// has not passed it yet. Switched off and on again within one walk, it runs once, in its place.
+TEST_F(ScenePhaseTest, AComponentSwitchedOnAgainRunsInItsOldPlace) {
+    struct Case {
+        const char* What;
+        int ActorOrder;
+        bool WholeObject;
+        bool OffFirst;  // off for two frames before the actor switches it on; else the actor flips it off and on
+        Calls Frame;
+    };
+    const Calls fromBefore{"actor.Update",    "middle.OnEnable",  "first.Update",     "middle.Update",
+                           "last.Update",     "first.LateUpdate", "middle.LateUpdate", "last.LateUpdate"};
+    const Calls fromAfter{"first.Update",     "last.Update",       "actor.Update",    "middle.OnEnable",
+                          "first.LateUpdate", "middle.LateUpdate", "last.LateUpdate"};
+    const Case cases[] = {
+        {"component, from before it", -1, false, true, fromBefore},
+        {"component, from after it", 1, false, true, fromAfter},
+        {"object, from before it", -1, true, true, fromBefore},
+        {"object, from after it", 1, true, true, fromAfter},
+        {"component flipped within the walk", -1, false, false, fromBefore},
+        {"object flipped within the walk", 1, true, false,
+         {"first.Update", "middle.Update", "last.Update", "actor.Update", "middle.OnEnable", "first.LateUpdate",
+          "middle.LateUpdate", "last.LateUpdate"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        GameObject* first = scene.CreateGameObject("first");
+        first->AddComponent<Recorder>("first");
+        GameObject* middle = scene.CreateGameObject("middle");
+        auto* recorder = middle->AddComponent<Recorder>("middle");
+        GameObject* last = scene.CreateGameObject("last");
+        last->AddComponent<Recorder>("last");
+        const auto switchTo = [&c, middle, recorder](bool on) {
+            if (c.WholeObject) {
+                middle->SetActive(on);
+            } else {
+                recorder->SetEnabled(on);
+            }
+        };
+        runner.Step(1);
+        if (c.OffFirst) {
+            switchTo(false);
+            runner.Step(2);
+        }
+        GameObject* actor = scene.CreateGameObject("actor");
+        actor->AddComponent<Actor>(c.ActorOrder, [&c, &switchTo] {
+            if (!c.OffFirst) switchTo(false);
+            switchTo(true);
+        });
+        EXPECT_EQ(CallsOfOneFrame(), c.Frame);
+        Calls next = c.ActorOrder < 0 ? Calls{"actor.Update", "first.Update", "middle.Update", "last.Update"}
+                                      : Calls{"first.Update", "middle.Update", "last.Update", "actor.Update"};
+        next.insert(next.end(), {"first.LateUpdate", "middle.LateUpdate", "last.LateUpdate"});
+        EXPECT_EQ(CallsOfOneFrame(), next);
+        for (GameObject* object : {first, middle, last, actor}) scene.Destroy(object);
+        runner.Step(1);
+    }
+}
+
 TEST_F(ScenePhaseTest, AComponentDestroyedAndFlushedByAnEarlierOneInThePhaseIsNotCalled) {
     GameObject* victim = scene.CreateGameObject("victim");
     victim->AddComponent<Recorder>("victim", 1);
