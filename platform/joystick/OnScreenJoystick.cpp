@@ -2,6 +2,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEventData.h"
@@ -44,7 +45,23 @@ void OnScreenJoystick::OnDisable() {
     m_PointerId = -1;
 }
 
-void OnScreenJoystick::LateUpdate() { Refresh(); }
+void OnScreenJoystick::LateUpdate() {
+    // Headless nothing is drawn, so only a change of the rest place's layout is worth a refresh.
+    if (engine::Application::IsHeadless() && !RestLayoutChanged()) return;
+    Refresh();
+}
+
+bool OnScreenJoystick::RestLayoutChanged() const {
+    const engine::RectTransform* rest = m_Rest.Get();
+    if (!rest) return false;
+    return RestLayoutOf(*rest) != m_RestLayout;
+}
+
+OnScreenJoystick::RestLayout OnScreenJoystick::RestLayoutOf(const engine::RectTransform& rest) {
+    // Its own settings rather than its size: working the size out walks every rectangle above it.
+    return RestLayout{engine::Screen::Width(), engine::Screen::Height(), rest.transform().WorldVersion(),
+                      rest.SizeDelta(), rest.AnchorMin(), rest.AnchorMax(), rest.Pivot()};
+}
 
 void OnScreenJoystick::Refresh() {
     Joystick* joystick = m_Joystick.Get();
@@ -54,6 +71,7 @@ void OnScreenJoystick::Refresh() {
     engine::Canvas* canvas = m_Canvas.Get([this](engine::Canvas*& found) { found = gameObject().GetComponentInParent<engine::Canvas>(); });
     if (canvas) canvas->Refresh();
     const auto corners = rest->GetWorldCorners();
+    m_RestLayout = RestLayoutOf(*rest);
     joystick->RestCenter = engine::Vector2((corners[0] + corners[2]) * 0.5f);
     joystick->Radius = (corners[2].x - corners[0].x) * 0.5f;
     // Only a window shows the drawing.

@@ -6,6 +6,8 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/PointerHandlers.h"
 
+#include <cstdint>
+
 namespace engine {
 class Canvas;
 class Image;
@@ -22,7 +24,8 @@ class Joystick;
 // size are the Rest rectangle's (a child of the area laid out like any other), so the joystick's
 // RestCenter and Radius follow the screen's size. While released, a floating or dynamic
 // joystick's drawing dims to RestAlpha at its rest place. Headless only the joystick's rest place
-// and radius are kept up to date: nothing is drawn.
+// and radius are kept up to date, taken again when the screen or the rest rectangle's pose or
+// settings changed: nothing is drawn.
 class OnScreenJoystick : public engine::Component,
                          public engine::IPointerDownHandler,
                          public engine::IPointerUpHandler,
@@ -54,8 +57,24 @@ private:
     // Places an image's centre at a screen point, its size a diameter in screen pixels.
     void Place(engine::Image* image, const engine::Vector2& screenPoint, float diameter, float alpha) const;
 
+    // What the rest place was taken from: the screen (which lays out the rectangles above the
+    // rest), the rest rectangle's pose and its own layout settings.
+    struct RestLayout {
+        int ScreenWidth = 0;
+        int ScreenHeight = 0;
+        std::uint64_t WorldVersion = 0;
+        engine::Vector2 SizeDelta{-1.0f};
+        engine::Vector2 AnchorMin{-1.0f};
+        engine::Vector2 AnchorMax{-1.0f};
+        engine::Vector2 Pivot{-1.0f};
+        bool operator==(const RestLayout&) const = default;
+    };
+    static RestLayout RestLayoutOf(const engine::RectTransform& rest);
+    bool RestLayoutChanged() const;
+
     int m_PointerId = -1;  // the finger working the joystick; -1 while none
-    engine::HierarchyCache<engine::Canvas*> m_Canvas;  // asked every frame
+    engine::HierarchyCache<engine::Canvas*> m_Canvas;
+    RestLayout m_RestLayout;
 };
 
 }  // namespace platform

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 using engine::Vector2;
@@ -114,6 +116,32 @@ TEST_F(OnScreenJoystickTest, TheRestPlaceAndRadiusScaleWithTheScreen) {
     input.PressPointer(0, {270, 700});
     runner.Step();
     EXPECT_FALSE(joystick->IsPointerDown());
+}
+
+// Headless the rest place is taken again only when what it comes from changed, and then it is.
+TEST_F(OnScreenJoystickTest, HeadlessTheRestPlaceFollowsEveryChangeOfItsLayout) {
+    engine::Application::SetHeadless(true);
+    engine::RectTransform* rest = view->m_Rest.Get();
+    struct Case {
+        const char* What;
+        std::function<void()> Change;
+        Vector2 Centre;
+        float Radius;
+    };
+    const Case cases[] = {
+        {"nothing", [] {}, Vector2(540, 360), 160.0f},
+        {"the screen", [] { engine::Screen::SetResolution(540, 960); }, Vector2(270, 180), 80.0f},
+        {"the rest moved", [rest] { rest->SetAnchoredPosition({100, 200}); }, Vector2(320, 100), 80.0f},
+        {"the rest resized", [rest] { rest->SetSizeDelta({200, 200}); }, Vector2(320, 100), 50.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        c.Change();
+        runner.Step();
+        EXPECT_EQ(joystick->RestCenter, c.Centre);
+        EXPECT_EQ(joystick->Radius, c.Radius);
+    }
+    engine::Application::SetHeadless(false);
 }
 
 }  // namespace
